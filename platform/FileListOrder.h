@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// Orders file names without regard to letter case, ties broken by the exact name, so that
+// every read of the same folder gives the same order on every platform.
+void sortFileNames(QStringList &names);

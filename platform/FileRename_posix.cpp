@@ -1,0 +1,83 @@
+#include "FileRename.h"
+
+#include "OperationError.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// link + unlink: atomic no-replace on file systems that refuse RENAME_NOREPLACE.
+int renameByLink(const char *from, const char *to)
+{
+    if (link(from, to) != 0)
+        return errno;
+    if (unlink(from) != 0) {
+        const int error = errno;
+        unlink(to); // the file keeps its old name rather than two
+        return error;
+    }
+    return 0;
+}
+
+// Without hard links (FAT, exFAT) only a check and a rename remain; another process could create
+// the target between the two calls, a narrow race these file systems leave no way to close.
+int renameAfterCheck(const char *from, const char *to)
+{
+    struct stat target;
+    if (lstat(to, &target) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::rename(from, to) == 0 ? 0 : errno;
+}
+
+// On a case-insensitive file system the target of a case-only rename "exists": it is the source
+// itself. One link only, so it is not a second name of the file that rename would leave behind.
+bool isSameSingleEntry(const char *from, const char *to)
+{
+    struct stat source, target;
+    return lstat(from, &source) == 0 && lstat(to, &target) == 0 && source.st_dev == target.st_dev
+        && source.st_ino == target.st_ino && source.st_nlink == 1;
+}
+
+int renameWithoutReplace(const char *from, const char *to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        error = renameByLink(from, to);
+        if (error == EPERM || error == EOPNOTSUPP)
+            error = renameAfterCheck(from, to);
+    }
+    if (error == EEXIST && isSameSingleEntry(from, to))
+        error = ::rename(from, to) == 0 ? 0 : errno;
+    return error;
+}
+
+} // namespace
+
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')
+        || name.contains(QChar(0)))
+        return false;
+    return QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
+void renameNoReplace(const QString &from, const QString &to)
+{
+    if (from == to)
+        return;
+    const int error =
+        renameWithoutReplace(QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
+    if (error != 0)
+        throw OperationError(qt_error_string(error));
+}

@@ -1,0 +1,49 @@
+#include "FileRename.h"
+
+#include "OperationError.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+namespace {
+
+// Device names that Windows resolves in every folder, with or without an extension.
+bool isReservedDeviceName(const QString &name)
+{
+    const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
+    static const QStringList reserved = { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
+        QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"),
+        QStringLiteral("COM8"), QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"),
+        QStringLiteral("LPT6"), QStringLiteral("LPT7"), QStringLiteral("LPT8"), QStringLiteral("LPT9") };
+    return reserved.contains(stem);
+}
+
+} // namespace
+
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || QStringView(u"\\/:*?\"<>|").contains(c))
+            return false;
+    }
+    // Windows drops trailing dots and spaces, so the file would end up under another name.
+    if (name.endsWith(u'.') || name.endsWith(u' '))
+        return false;
+    return !isReservedDeviceName(name);
+}
+
+void renameNoReplace(const QString &from, const QString &to)
+{
+    if (from == to)
+        return;
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists; a case-only
+    // change of the same file is allowed by the file system itself.
+    const QString source = QDir::toNativeSeparators(from);
+    const QString target = QDir::toNativeSeparators(to);
+    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(source.utf16()),
+            reinterpret_cast<const wchar_t *>(target.utf16()), 0))
+        throw OperationError(qt_error_string(int(GetLastError())));
+}

@@ -1,0 +1,141 @@
+#include "BatchRun.h"
+
+#include "FileList.h"
+#include "FileRename.h"
+#include "OperationError.h"
+#include "PathSeparator.h"
+#include "RunMessages.h"
+#include "RunView.h"
+#include "TextFunctions.h"
+
+using namespace RunMessages;
+using namespace Qt::StringLiterals;
+
+BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view)
+    : m_files(files)
+    , m_renamer(renamer)
+    , m_view(view)
+{
+}
+
+void BatchRun::cmdFrmmain_Click(int index, const QString &workFolder, const RunFields &fields)
+{
+    // Pointing the list at the folder reads it afresh, which is the re-read a click begins with.
+    try {
+        m_files.setPath(workFolder);
+    } catch (const OperationError &error) {
+        m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle);
+        return;
+    }
+
+    m_state.strWorkpath = workFolder;
+    if (!m_state.strWorkpath.endsWith(kPathSeparator))
+        m_state.strWorkpath += kPathSeparator;
+    const qsizetype slotCount = m_files.count() + 1;
+    m_state.arrOldname = QStringList(slotCount);
+    m_state.arrNewname = QStringList(slotCount);
+
+    switch (index) {
+    case 0:
+        AddName(fields);
+        break;
+    default:
+        break;
+    }
+}
+
+void BatchRun::AddName(const RunFields &fields)
+{
+    const QString &text = fields.addText;
+    if (text.isEmpty()) {
+        m_view.setStatus(kAddTextEmpty);
+        return;
+    }
+    if (m_files.count() == 0)
+        m_view.showMessage(kNoFiles, kNoFilesTitle);
+
+    switch (fields.addPlace) {
+    case AddPlace::Front:
+        runFiles([&](const QString &name) { return text + name; }, EmptyNameCheck::Off);
+        break;
+    case AddPlace::Back:
+        runFiles([&](const QString &name) { return name + text; }, EmptyNameCheck::Off);
+        break;
+    case AddPlace::BeforeLastFour:
+        // A name shorter than four characters makes the first part negative: a trapped failure.
+        runFiles(
+            [&](const QString &name) {
+                return TextFunctions::leftChars(name, name.size() - 4) + text
+                    + TextFunctions::rightChars(name, 4);
+            },
+            EmptyNameCheck::Off);
+        break;
+    }
+}
+
+void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
+{
+    const int count = m_files.count();
+    int done = 0; // files this run has dealt with: where a take-back counts back from
+    try {
+        for (int i = 0; i < count; ++i)
+            m_state.arrOldname[i] = m_files.name(i);
+
+        for (; done < count; ++done) {
+            const QString oldName = m_files.name(done);
+            const std::optional<QString> newName = newNameOf(oldName);
+            if (!newName) {
+                m_state.arrNewname[done] = oldName;
+                continue;
+            }
+            m_state.arrNewname[done] = *newName;
+            if (emptyNameCheck == EmptyNameCheck::On && newName->isEmpty()) {
+                takeBack(done, kEmptyName);
+                return;
+            }
+            m_renamer.rename(m_state.strWorkpath, oldName, *newName);
+        }
+    } catch (const OperationError &) {
+        // The list is read again first, so it shows the names the failed run left. Failing to
+        // read it does not stop the take-back, which works from the tables.
+        try {
+            m_files.refresh();
+        } catch (const OperationError &) {
+        }
+        takeBack(done, kRenameFailed);
+        return;
+    }
+    complete();
+}
+
+void BatchRun::takeBack(int done, const QString &message)
+{
+    QList<NotPutBack> notPutBack;
+    for (int j = done - 1; j >= 0; --j) {
+        const QString &current = m_state.arrNewname.at(j);
+        const QString &original = m_state.arrOldname.at(j);
+        try {
+            m_renamer.rename(m_state.strWorkpath, current, original);
+        } catch (const OperationError &error) {
+            notPutBack.append({ current, original, error.reason() });
+        }
+    }
+    m_view.showMessage(withNotPutBack(message, notPutBack), kErrorTitle);
+}
+
+void BatchRun::complete()
+{
+    m_view.setStatus(kReady);
+    m_view.setUndoEnabled(true);
+    m_view.showMessage(kFinished, kFinishedTitle);
+}
+
+QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack)
+{
+    if (notPutBack.isEmpty())
+        return message;
+    QString text = message + u"\n\n"_s + kNotPutBackHeader;
+    for (const NotPutBack &file : notPutBack)
+        text += u"\n%1 → %2（%3）"_s.arg(file.currentName, file.originalName, file.reason);
+    return text;
+}

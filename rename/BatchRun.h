@@ -1,0 +1,70 @@
+#pragma once
+
+#include "RunFields.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class FileList;
+class RenameService;
+class RunView;
+
+// The state that every run shares, as the last run-button click left it.
+struct RunState
+{
+    QString strWorkpath;    // the work folder, ending in the separator
+    QStringList arrOldname; // entry i: name of list file i before the run; count + 1 slots
+    QStringList arrNewname; // entry i: the new name the run built for file i; count + 1 slots
+};
+
+// A file that a take-back could not put back: its name now, the name it should have, and why.
+struct NotPutBack
+{
+    QString currentName;
+    QString originalName;
+    QString reason;
+};
+
+// The batch run behind the four run buttons. Each run renames every listed file of the work
+// folder by one rule, in list order, and either completes for all of them or takes back the
+// renames it made. It reaches the outside only through the file list, the rename service and the
+// run view, so it runs the same without a window.
+class BatchRun
+{
+public:
+    BatchRun(FileList &files, RenameService &renamer, RunView &view);
+
+    // A click on run button index (0 add, 1 replace, 2 replace range, 3 delete range), given the
+    // work-folder label's caption and the values of the window's fields.
+    void cmdFrmmain_Click(int index, const QString &workFolder, const RunFields &fields);
+
+    const RunState &state() const { return m_state; }
+
+private:
+    // The rule of one operation: the new name of a file from its old name, or nothing when the
+    // file is passed over and keeps its name. Throws OperationError for a trapped failure.
+    using NameRule = std::function<std::optional<QString>(const QString &oldName)>;
+    enum class EmptyNameCheck { Off, On };
+
+    void AddName(const RunFields &fields);
+
+    // The run pattern after validation: the old-name pass, the rename pass under the failure
+    // trap, then the completion or the take-back.
+    void runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck);
+    // Renames files done - 1 down to 0 back to their old names and shows message with a list of
+    // every file that could not be put back.
+    void takeBack(int done, const QString &message);
+    void complete();
+
+    FileList &m_files;
+    RenameService &m_renamer;
+    RunView &m_view;
+    RunState m_state;
+};
+
+// The message of a take-back or undo followed by every file it could not put back.
+QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The status texts and message-box texts of the runs and the undo, exactly as the user sees them.
+namespace RunMessages {
+
+inline const QString kReady = QStringLiteral("READY");
+inline const QString kAddTextEmpty = QStringLiteral("指定名付加が空");
+
+inline const QString kNoFiles = QStringLiteral("ファイルがありません。");
+inline const QString kNoFilesTitle = QStringLiteral("エラー？");
+inline const QString kFinished = QStringLiteral("終了しました。");
+inline const QString kFinishedTitle = QStringLiteral("終了");
+inline const QString kErrorTitle = QStringLiteral("ERROR");
+inline const QString kRenameFailed = QStringLiteral(
+    "エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。");
+inline const QString kEmptyName = QStringLiteral(
+    "エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。");
+
+// The work folder could not be read at the click; %1 is the folder, %2 the system's reason.
+inline const QString kFolderUnreadable = QStringLiteral(
+    "作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。\n%1\n%2");
+// Heads the list of files that could not be put back, one "current → original (reason)" a line.
+inline const QString kNotPutBackHeader = QStringLiteral(
+    "次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
+
+} // namespace RunMessages

@@ -1,0 +1,29 @@
+#include "TextFunctions.h"
+
+#include "OperationError.h"
+
+namespace TextFunctions {
+
+namespace {
+
+void requireLength(qint64 n)
+{
+    if (n < 0)
+        throw OperationError(QStringLiteral("文字数が負の値です (%1)").arg(n));
+}
+
+} // namespace
+
+QString leftChars(const QString &text, qint64 n)
+{
+    requireLength(n);
+    return text.left(n);
+}
+
+QString rightChars(const QString &text, qint64 n)
+{
+    requireLength(n);
+    return text.right(n);
+}
+
+} // namespace TextFunctions

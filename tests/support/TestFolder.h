@@ -1,0 +1,63 @@
+#pragma once
+
+#include "PathSeparator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+// A temporary folder of real files. Each file made by create() holds its own first name as
+// contents, so after any renames contents() tells which file went where.
+class TestFolder
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    // The folder, ending in the separator as the work-folder label does.
+    QString path() const { return m_dir.path() + kPathSeparator; }
+
+    bool create(const QString &name) { return create(name, name.toUtf8()); }
+    bool create(const QString &name, const QByteArray &contents)
+    {
+        QFile file(path() + name);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(contents) == contents.size();
+    }
+    bool create(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            if (!create(name))
+                return false;
+        }
+        return true;
+    }
+
+    // Every entry on disk, hidden ones included, by exact name.
+    QStringList names() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Name on disk → contents, for every file.
+    QMap<QString, QByteArray> contents() const
+    {
+        QMap<QString, QByteArray> result;
+        for (const QString &name : names()) {
+            QFile file(path() + name);
+            if (file.open(QIODevice::ReadOnly))
+                result.insert(name, file.readAll());
+        }
+        return result;
+    }
+
+    // The contents a folder made by create(names) holds before anything is renamed.
+    static QMap<QString, QByteArray> untouched(const QStringList &names)
+    {
+        QMap<QString, QByteArray> result;
+        for (const QString &name : names)
+            result.insert(name, name.toUtf8());
+        return result;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
