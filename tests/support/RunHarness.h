@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BatchRun.h"
+#include "FaultyRename.h"
+#include "FileList.h"
+#include "RecordingRunView.h"
+#include "TestFolder.h"
+
+// A batch run over a real temporary folder, with the real file list and rename (failing only at
+// the calls a test names) and a run view that records what the user would see.
+struct RunHarness
+{
+    TestFolder folder;
+    FolderFileList files;
+    FaultyRename renamer;
+    RecordingRunView view;
+    BatchRun run { files, renamer, view };
+
+    void click(int index, const RunFields &fields) { run.cmdFrmmain_Click(index, folder.path(), fields); }
+    const QStringList &oldNames() const { return run.state().arrOldname; }
+    const QStringList &newNames() const { return run.state().arrNewname; }
+};
+
+// Fields for an add run with the given text and place.
+inline RunFields addFields(const QString &text, AddPlace place = AddPlace::Front)
+{
+    RunFields fields;
+    fields.addText = text;
+    fields.addPlace = place;
+    return fields;
+}

@@ -1,0 +1,132 @@
+// Adding a text in front of, behind, or before the last four characters of every name.
+#include "RunHarness.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(AddPlace)
+
+namespace {
+
+const QString kFinished = u"box: 終了: 終了しました。"_s;
+const QString kTrapped =
+    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
+
+} // namespace
+
+class TestAddName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsNewName_data();
+    void buildsNewName();
+    void shortNameBeforeLastFourTakesBackTheRun();
+    void clashWithFileFurtherDownTakesBack();
+    void emptyFolderWarnsThenCompletes();
+    void rejectsEmptyTextButNotBlanks();
+};
+
+void TestAddName::buildsNewName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<AddPlace>("place");
+    QTest::addColumn<QString>("expected"); // empty: the run fails at this file
+
+    const struct {
+        const char16_t *name, *front, *back, *beforeLastFour;
+    } rows[] = {
+        { u"photo.jpg", u"_xphoto.jpg", u"photo.jpg_x", u"photo_x.jpg" },
+        { u"page.html", u"_xpage.html", u"page.html_x", u"page._xhtml" },
+        { u"README", u"_xREADME", u"README_x", u"RE_xADME" },
+        { u"a.md", u"_xa.md", u"a.md_x", u"_xa.md" },
+        { u"ab", u"_xab", u"ab_x", u"" },
+        { u"写真.jpeg", u"_x写真.jpeg", u"写真.jpeg_x", u"写真._xjpeg" },
+    };
+    for (const auto &row : rows) {
+        const QString name = QString::fromUtf16(row.name);
+        QTest::addRow("%s front", qPrintable(name)) << name << AddPlace::Front << QString::fromUtf16(row.front);
+        QTest::addRow("%s back", qPrintable(name)) << name << AddPlace::Back << QString::fromUtf16(row.back);
+        QTest::addRow("%s before last four", qPrintable(name))
+            << name << AddPlace::BeforeLastFour << QString::fromUtf16(row.beforeLastFour);
+    }
+}
+
+void TestAddName::buildsNewName()
+{
+    QFETCH(QString, name);
+    QFETCH(AddPlace, place);
+    QFETCH(QString, expected);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(name));
+    h.click(0, addFields(u"_x"_s, place));
+
+    if (expected.isEmpty()) {
+        QCOMPARE(h.view.events, QStringList { kTrapped });
+        QCOMPARE(h.folder.contents(), TestFolder::untouched({ name }));
+        return;
+    }
+    QCOMPARE(h.view.events, (QStringList { u"status: READY"_s, u"undo: on"_s, kFinished }));
+    QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { expected, name.toUtf8() } }));
+    QCOMPARE(h.oldNames(), (QStringList { name, QString() }));
+    QCOMPARE(h.newNames(), (QStringList { expected, QString() }));
+}
+
+void TestAddName::shortNameBeforeLastFourTakesBackTheRun()
+{
+    RunHarness h;
+    const QStringList names { u"abcd.txt"_s, u"photo.jpg"_s, u"zz"_s };
+    QVERIFY(h.folder.create(names));
+    h.click(0, addFields(u"_x"_s, AddPlace::BeforeLastFour));
+
+    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.renamer.calls,
+        (QStringList { u"abcd.txt → abcd_x.txt"_s, u"photo.jpg → photo_x.jpg"_s,
+            u"photo_x.jpg → photo.jpg"_s, u"abcd_x.txt → abcd.txt"_s }));
+    QCOMPARE(h.oldNames(), (QStringList { names[0], names[1], names[2], QString() }));
+    QCOMPARE(h.newNames(), (QStringList { u"abcd_x.txt"_s, u"photo_x.jpg"_s, QString(), QString() }));
+}
+
+void TestAddName::clashWithFileFurtherDownTakesBack()
+{
+    RunHarness h;
+    const QStringList names { u"a"_s, u"b"_s, u"xb"_s };
+    QVERIFY(h.folder.create(names));
+    h.click(0, addFields(u"x"_s));
+
+    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.newNames(), (QStringList { u"xa"_s, u"xb"_s, QString(), QString() }));
+}
+
+void TestAddName::emptyFolderWarnsThenCompletes()
+{
+    RunHarness h;
+    h.click(0, addFields(u"_x"_s));
+    QCOMPARE(h.view.events,
+        (QStringList { u"box: エラー？: ファイルがありません。"_s, u"status: READY"_s, u"undo: on"_s, kFinished }));
+    QCOMPARE(h.oldNames(), QStringList { QString() });
+    QCOMPARE(h.newNames(), QStringList { QString() });
+}
+
+void TestAddName::rejectsEmptyTextButNotBlanks()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create({ u"a"_s, u"b"_s }));
+    h.click(0, addFields(u"  "_s, AddPlace::Back));
+    QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
+    h.view.events.clear();
+
+    h.click(0, addFields(QString()));
+    QCOMPARE(h.view.events, QStringList { u"status: 指定名付加が空"_s });
+    QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
+    // The click emptied the tables of the completed run before the text was checked.
+    QCOMPARE(h.oldNames(), QStringList(3));
+    QCOMPARE(h.newNames(), QStringList(3));
+}
+
+QTEST_GUILESS_MAIN(TestAddName)
+#include "tst_addname.moc"

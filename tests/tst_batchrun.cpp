@@ -1,0 +1,189 @@
+// The run pattern shared by every operation: the click's preparation, the take-back after a
+// failed rename, and the folders a click cannot work on.
+#include "RunHarness.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFinished = u"box: 終了: 終了しました。"_s;
+const QString kTrapped =
+    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
+const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+
+} // namespace
+
+class TestBatchRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedRenameIsTakenBackNewestFirst_data();
+    void failedRenameIsTakenBackNewestFirst();
+    void takeBackGoesOnAndNamesWhatItCouldNotPutBack();
+    void textWithSeparatorMovesNothingOutOfTheFolder_data();
+    void textWithSeparatorMovesNothingOutOfTheFolder();
+    void unreadableFolderRenamesNothing_data();
+    void unreadableFolderRenamesNothing();
+    void captionWithoutSeparatorGetsOne();
+    void unknownButtonOnlyPreparesTheClick();
+    void handlesMoreFilesThanSixteenBitCounts();
+};
+
+void TestBatchRun::failedRenameIsTakenBackNewestFirst_data()
+{
+    QTest::addColumn<int>("failing"); // the rename call that fails, from 1
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::newRow("first") << 1 << QStringList { u"a.txt → _a.txt"_s }
+                           << QStringList { u"_a.txt"_s, {}, {}, {} };
+    QTest::newRow("middle") << 2
+                            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"_a.txt → a.txt"_s }
+                            << QStringList { u"_a.txt"_s, u"_b.txt"_s, {}, {} };
+    QTest::newRow("last") << 3
+                          << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
+                                 u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }
+                          << QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s, {} };
+}
+
+void TestBatchRun::failedRenameIsTakenBackNewestFirst()
+{
+    QFETCH(int, failing);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, newNames);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    h.view.setStatus(u"指定名付加が空"_s); // an earlier rejection stays on the status line
+    h.view.events.clear();
+    h.renamer.failAt = { failing };
+    h.click(0, addFields(u"_"_s));
+
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+    QCOMPARE(h.renamer.calls, calls);
+    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.oldNames(), kThree + QStringList { QString() });
+    QCOMPARE(h.newNames(), newNames);
+}
+
+void TestBatchRun::takeBackGoesOnAndNamesWhatItCouldNotPutBack()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    h.renamer.failAt = { 3, 4 }; // c.txt fails, then putting b.txt back fails too
+    h.click(0, addFields(u"_"_s));
+
+    QCOMPARE(h.renamer.calls,
+        (QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
+            u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }));
+    QCOMPARE(h.folder.contents(),
+        (QMap<QString, QByteArray> { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
+    QCOMPARE(h.view.events.size(), 1);
+    const QString box = h.view.events.first();
+    QVERIFY2(box.startsWith(kTrapped + u"\n\n"_s), qPrintable(box));
+    QVERIFY2(box.contains(u"_b.txt → b.txt（injected failure）"_s), qPrintable(box));
+    QVERIFY2(!box.contains(u"_a.txt"_s), qPrintable(box));
+}
+
+void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AddPlace>("place");
+    QTest::newRow("into a subfolder") << u"sub/"_s << AddPlace::Front;
+    QTest::newRow("into the parent") << u"../"_s << AddPlace::Front;
+    QTest::newRow("a bare separator") << u"/"_s << AddPlace::Back;
+}
+
+void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder()
+{
+    QFETCH(QString, text);
+    QFETCH(AddPlace, place);
+
+    QTemporaryDir parent;
+    const QString work = parent.path() + u"/work/"_s;
+    QVERIFY(QDir().mkpath(work + u"sub"_s));
+    for (const QString &name : kThree) {
+        QFile file(work + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FolderFileList files;
+    NoReplaceRename renamer;
+    RecordingRunView view;
+    BatchRun run(files, renamer, view);
+    run.cmdFrmmain_Click(0, work, addFields(text, place));
+
+    QCOMPARE(view.events, QStringList { kTrapped });
+    QCOMPARE(QDir(work).entryList(QDir::Files), kThree);
+    QVERIFY(QDir(work + u"sub"_s).isEmpty());
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"work"_s });
+}
+
+Q_DECLARE_METATYPE(AddPlace)
+
+void TestBatchRun::unreadableFolderRenamesNothing_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("removed folder") << u"gone/"_s;
+    QTest::newRow("empty caption") << QString();
+}
+
+void TestBatchRun::unreadableFolderRenamesNothing()
+{
+    QFETCH(QString, caption);
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    const QString workFolder = caption.isEmpty() ? caption : h.folder.path() + caption;
+    h.run.cmdFrmmain_Click(0, workFolder, addFields(u"_"_s));
+
+    QCOMPARE(h.view.events.size(), 1);
+    QVERIFY2(h.view.events.first().startsWith(
+                 u"box: ERROR: 作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"_s),
+        qPrintable(h.view.events.first()));
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+}
+
+void TestBatchRun::captionWithoutSeparatorGetsOne()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a"_s));
+    QString caption = h.folder.path();
+    caption.chop(1);
+    h.run.cmdFrmmain_Click(0, caption, addFields(u"_"_s));
+    QCOMPARE(h.run.state().strWorkpath, h.folder.path());
+    QCOMPARE(h.folder.names(), QStringList { u"_a"_s });
+}
+
+void TestBatchRun::unknownButtonOnlyPreparesTheClick()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    h.click(0, addFields(u"_"_s));
+    h.view.events.clear();
+    h.click(7, addFields(u"_"_s));
+
+    QVERIFY(h.view.events.isEmpty());
+    QCOMPARE(h.oldNames(), QStringList(4));
+    QCOMPARE(h.newNames(), QStringList(4));
+    QCOMPARE(h.run.state().strWorkpath, h.folder.path());
+}
+
+void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
+{
+    constexpr int count = 32769;
+    RunHarness h;
+    for (int i = 0; i < count; ++i)
+        QVERIFY(h.folder.create(QString::number(i), QByteArray()));
+    h.click(0, addFields(u"n"_s));
+
+    QCOMPARE(h.view.events.last(), kFinished);
+    const QStringList names = h.folder.names();
+    QCOMPARE(names.size(), count);
+    QVERIFY(std::all_of(names.begin(), names.end(), [](const QString &n) { return n.startsWith(u'n'); }));
+    QCOMPARE(h.oldNames().size(), count + 1);
+}
+
+QTEST_GUILESS_MAIN(TestBatchRun)
+#include "tst_batchrun.moc"

@@ -1,0 +1,89 @@
+// The folder file list: its order, its memory between reads, and folders it cannot read.
+#include "FileList.h"
+#include "OperationError.h"
+#include "TestFolder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList namesOf(const FileList &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.name(i));
+    return names;
+}
+
+} // namespace
+
+class TestFileList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordersByNameIgnoringCaseThenExactly();
+    void leavesOutFoldersAndHiddenFiles();
+    void keepsNamesUntilReadAgain();
+    void refusesFolderItCannotRead_data();
+    void refusesFolderItCannotRead();
+};
+
+void TestFileList::ordersByNameIgnoringCaseThenExactly()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"A"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s }));
+    FolderFileList list;
+    list.setPath(folder.path());
+    QCOMPARE(namesOf(list),
+        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"ｂ"_s }));
+}
+
+void TestFileList::leavesOutFoldersAndHiddenFiles()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"file"_s, u".hidden"_s }));
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
+    FolderFileList list;
+    list.setPath(folder.path());
+    QCOMPARE(namesOf(list), QStringList { u"file"_s });
+}
+
+void TestFileList::keepsNamesUntilReadAgain()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"a"_s, u"b"_s }));
+    FolderFileList list;
+    list.setPath(folder.path());
+    QVERIFY(QFile::rename(folder.path() + u"a"_s, folder.path() + u"c"_s));
+    QVERIFY(QFile::remove(folder.path() + u"b"_s));
+    QCOMPARE(namesOf(list), (QStringList { u"a"_s, u"b"_s }));
+    list.refresh();
+    QCOMPARE(namesOf(list), QStringList { u"c"_s });
+}
+
+void TestFileList::refusesFolderItCannotRead_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("folder removed") << u"gone"_s << false;
+    QTest::newRow("a file, not a folder") << u"file"_s << false;
+    QTest::newRow("empty path") << QString() << true;
+}
+
+void TestFileList::refusesFolderItCannotRead()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, empty);
+    TestFolder folder;
+    QVERIFY(folder.create(u"file"_s));
+    FolderFileList list;
+    list.setPath(folder.path());
+    const QString path = empty ? QString() : folder.path() + relative + kPathSeparator;
+    QVERIFY_THROWS_EXCEPTION(OperationError, list.setPath(path));
+}
+
+QTEST_GUILESS_MAIN(TestFileList)
+#include "tst_filelist.moc"

@@ -1,0 +1,106 @@
+// The no-replace rename service: what it renames, what it refuses, and that a refusal changes
+// nothing on disk.
+#include "FileRename.h"
+#include "OperationError.h"
+#include "TestFolder.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestFileRename : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void renamesAndKeepsContents();
+    void samePathSucceedsWithoutChange();
+    void caseOnlyChangeIsRenamed();
+    void refusesExistingTarget();
+    void missingSourceCarriesReason();
+    void refusesNamesThatAreNotPlain_data();
+    void refusesNamesThatAreNotPlain();
+};
+
+void TestFileRename::renamesAndKeepsContents()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"a.txt"_s));
+    NoReplaceRename().rename(folder.path(), u"a.txt"_s, u"b.txt"_s);
+    QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"b.txt"_s, "a.txt" } }));
+}
+
+void TestFileRename::samePathSucceedsWithoutChange()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"a.txt"_s));
+    NoReplaceRename().rename(folder.path(), u"a.txt"_s, u"a.txt"_s);
+    QCOMPARE(folder.contents(), TestFolder::untouched({ u"a.txt"_s }));
+}
+
+void TestFileRename::caseOnlyChangeIsRenamed()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"photo.jpg"_s));
+    NoReplaceRename().rename(folder.path(), u"photo.jpg"_s, u"Photo.JPG"_s);
+    QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"Photo.JPG"_s, "photo.jpg" } }));
+}
+
+void TestFileRename::refusesExistingTarget()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"a"_s, u"b"_s }));
+    try {
+        NoReplaceRename().rename(folder.path(), u"a"_s, u"b"_s);
+        QFAIL("an existing target was replaced");
+    } catch (const OperationError &error) {
+        QVERIFY(!error.reason().isEmpty());
+    }
+    QCOMPARE(folder.contents(), TestFolder::untouched({ u"a"_s, u"b"_s }));
+}
+
+void TestFileRename::missingSourceCarriesReason()
+{
+    TestFolder folder;
+    try {
+        NoReplaceRename().rename(folder.path(), u"gone"_s, u"new"_s);
+        QFAIL("renaming a missing file succeeded");
+    } catch (const OperationError &error) {
+        QVERIFY(!error.reason().isEmpty());
+    }
+    QVERIFY(folder.names().isEmpty());
+}
+
+void TestFileRename::refusesNamesThatAreNotPlain_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << u"."_s;
+    QTest::newRow("dot dot") << u".."_s;
+    QTest::newRow("into a subfolder") << u"sub/a"_s;
+    QTest::newRow("into the parent") << u"../a"_s;
+    QTest::newRow("trailing separator") << u"a/"_s;
+    QTest::newRow("NUL cuts the name short") << (u"b"_s + QChar(0) + u"x"_s);
+    QTest::newRow("lone surrogate is not encodable") << (u"b"_s + QChar(0xD800));
+}
+
+void TestFileRename::refusesNamesThatAreNotPlain()
+{
+    QFETCH(QString, newName);
+    // The work folder lies inside a folder of the test's own, so a file that escaped shows.
+    QTemporaryDir parent;
+    const QString work = parent.path() + u"/work/"_s;
+    QVERIFY(QDir().mkpath(work + u"sub"_s));
+    QFile file(work + u"a"_s);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(work, u"a"_s, newName));
+    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList { u"a"_s, u"sub"_s }));
+    QVERIFY(QDir(work + u"sub"_s).isEmpty());
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"work"_s });
+}
+
+QTEST_GUILESS_MAIN(TestFileRename)
+#include "tst_filerename.moc"

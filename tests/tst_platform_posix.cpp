@@ -1,0 +1,67 @@
+// What only POSIX file systems can hold: hard links, special files, names that are not text.
+#include "FileList.h"
+#include "FileRename.h"
+#include "OperationError.h"
+#include "TestFolder.h"
+
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray bytesOf(const TestFolder &folder, const char *name)
+{
+    return QFile::encodeName(folder.path()) + name;
+}
+
+} // namespace
+
+class TestPlatformPosix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void renameRefusesSecondLinkOfSameFile();
+    void listHoldsOnlyPlainVisibleTextNamedFiles();
+};
+
+// Two names of one file are not a case-only change: renaming one onto the other would report
+// success and leave both names in place.
+void TestPlatformPosix::renameRefusesSecondLinkOfSameFile()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    QCOMPARE(::link(bytesOf(folder, "a").constData(), bytesOf(folder, "A").constData()), 0);
+    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, u"A"_s));
+    QCOMPARE(folder.names(), (QStringList { u"A"_s, u"a"_s }));
+}
+
+void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"b.txt"_s, u"target"_s, u".hidden"_s }));
+    QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+    QCOMPARE(::symlink("target", bytesOf(folder, "link").constData()), 0);
+    QCOMPARE(::symlink("missing", bytesOf(folder, "dangling").constData()), 0);
+    QCOMPARE(::symlink("folder", bytesOf(folder, "folderlink").constData()), 0);
+    QCOMPARE(::mkfifo(bytesOf(folder, "fifo").constData(), 0600), 0);
+    // Not valid UTF-8: its text would turn into other bytes, naming another file.
+    const int fd = ::open(bytesOf(folder, "bad\xff.txt").constData(), O_CREAT | O_WRONLY, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    FolderFileList list;
+    list.setPath(folder.path());
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.name(i));
+    QCOMPARE(names, (QStringList { u"b.txt"_s, u"link"_s, u"target"_s }));
+}
+
+QTEST_GUILESS_MAIN(TestPlatformPosix)
+#include "tst_platform_posix.moc"
