@@ -5,8 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(AddPlace)
-
 namespace {
 
 const QString kFinished = u"box: 終了: 終了しました。"_s;

@@ -120,8 +120,6 @@ void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder()
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"work"_s });
 }
 
-Q_DECLARE_METATYPE(AddPlace)
-
 void TestBatchRun::unreadableFolderRenamesNothing_data()
 {
     QTest::addColumn<QString>("caption");

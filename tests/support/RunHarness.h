@@ -6,6 +6,8 @@
 #include "RecordingRunView.h"
 #include "TestFolder.h"
 
+#include <QMetaType>
+
 // A batch run over a real temporary folder, with the real file list and rename (failing only at
 // the calls a test names) and a run view that records what the user would see.
 struct RunHarness
@@ -29,3 +31,6 @@ inline RunFields addFields(const QString &text, AddPlace place = AddPlace::Front
     fields.addPlace = place;
     return fields;
 }
+
+Q_DECLARE_METATYPE(AddPlace)
+Q_DECLARE_METATYPE(DeleteSide)
