@@ -2,11 +2,13 @@
 
 #include "FileList.h"
 #include "FileRename.h"
+#include "NumberText.h"
 #include "OperationError.h"
 #include "PathSeparator.h"
 #include "RunMessages.h"
 #include "RunView.h"
 #include "TextFunctions.h"
+#include "TextSearch.h"
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
@@ -38,6 +40,15 @@ void BatchRun::cmdFrmmain_Click(int index, const QString &workFolder, const RunF
     switch (index) {
     case 0:
         AddName(fields);
+        break;
+    case 1:
+        ConvName(fields);
+        break;
+    case 2:
+        ConvRange(fields);
+        break;
+    case 3:
+        DelRange(fields);
         break;
     default:
         break;
@@ -71,6 +82,65 @@ void BatchRun::AddName(const RunFields &fields)
             EmptyNameCheck::Off);
         break;
     }
+}
+
+void BatchRun::ConvName(const RunFields &fields)
+{
+    if (fields.searchText.isEmpty()) {
+        m_view.setStatus(kReplaceTextEmpty);
+        return;
+    }
+    const TextFunctions::TextPattern search(fields.searchText,
+                                            fields.replaceExact ? TextFunctions::Comparison::Exact
+                                                                : TextFunctions::Comparison::IgnoreCase);
+    runFiles([&](const QString &name) { return search.replaceAllIn(name, fields.replaceText); },
+             EmptyNameCheck::On);
+}
+
+void BatchRun::ConvRange(const RunFields &fields)
+{
+    // An empty marker ends the operation without any status text.
+    if (fields.rangeStart.isEmpty() || fields.rangeEnd.isEmpty())
+        return;
+    const auto markerComparison =
+        fields.rangeExact ? TextFunctions::Comparison::Exact : TextFunctions::Comparison::IgnoreCase;
+    const TextFunctions::TextPattern startMarker(fields.rangeStart, markerComparison);
+    const TextFunctions::TextPattern endMarker(fields.rangeEnd, markerComparison);
+    runFiles(
+        [&](const QString &name) -> std::optional<QString> {
+            const qsizetype start = startMarker.indexIn(name);
+            if (start < 0)
+                return std::nullopt;
+            // Searched from the second character of the start marker, which may hold the end marker.
+            const qsizetype end = endMarker.indexIn(name, start + 1);
+            if (end < 0)
+                return std::nullopt;
+            // The range ends at the end marker's first character; its text is replaced exactly,
+            // wherever it occurs in the name.
+            const TextFunctions::TextPattern range(name.mid(start, end - start + 1),
+                                                   TextFunctions::Comparison::Exact);
+            return range.replaceAllIn(name, fields.rangeReplace);
+        },
+        EmptyNameCheck::On);
+}
+
+void BatchRun::DelRange(const RunFields &fields)
+{
+    if (!TextFunctions::isNumericText(fields.deleteCount)) {
+        m_view.setStatus(kCountInvalid);
+        return;
+    }
+    runFiles(
+        [&](const QString &name) {
+            // Converted at each file, so a count beyond 32 bits or below 0 fails under the trap.
+            const qint32 count = TextFunctions::toInt32(fields.deleteCount);
+            const QString deletion = fields.deleteSide == DeleteSide::Front
+                ? TextFunctions::leftChars(name, count)
+                : TextFunctions::rightChars(name, count);
+            return TextFunctions::TextPattern(deletion, TextFunctions::Comparison::Exact)
+                .replaceAllIn(name, QString());
+        },
+        EmptyNameCheck::On);
 }
 
 void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)

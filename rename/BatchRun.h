@@ -51,6 +51,9 @@ private:
     enum class EmptyNameCheck { Off, On };
 
     void AddName(const RunFields &fields);
+    void ConvName(const RunFields &fields);
+    void ConvRange(const RunFields &fields);
+    void DelRange(const RunFields &fields);
 
     // The run pattern after validation: the old-name pass, the rename pass under the failure
     // trap, then the completion or the take-back.

@@ -7,6 +7,8 @@ namespace RunMessages {
 
 inline const QString kReady = QStringLiteral("READY");
 inline const QString kAddTextEmpty = QStringLiteral("指定名付加が空");
+inline const QString kReplaceTextEmpty = QStringLiteral("指定名変換が空");
+inline const QString kCountInvalid = QStringLiteral("入力値が不正");
 
 inline const QString kNoFiles = QStringLiteral("ファイルがありません。");
 inline const QString kNoFilesTitle = QStringLiteral("エラー？");

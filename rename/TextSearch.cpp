@@ -1,0 +1,105 @@
+#include "TextSearch.h"
+
+#include <QChar>
+
+#include <iterator>
+
+namespace TextFunctions {
+
+namespace {
+
+// Full-width katakana of the half-width letters U+FF66 (ｦ) to U+FF9D (ﾝ), in code order.
+constexpr char16_t kFullWidthKatakana[] = {
+    u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ',
+    u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ',
+    u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ',
+    u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン',
+};
+static_assert(std::size(kFullWidthKatakana) == 0xFF9D - 0xFF66 + 1);
+
+char16_t exactUnit(char16_t c)
+{
+    return c;
+}
+
+// Index of the first occurrence of pattern (already in compared form) at or after from, with
+// fallback its border table; unitOf gives the compared form of a code unit of text.
+template<typename UnitOf>
+qsizetype findFrom(QStringView text, qsizetype from, const QString &pattern,
+                   const QList<qsizetype> &fallback, UnitOf unitOf)
+{
+    const qsizetype length = pattern.size();
+    if (length == 0)
+        return -1;
+    qsizetype matched = 0;
+    for (qsizetype i = qMax<qsizetype>(from, 0); i < text.size(); ++i) {
+        const char16_t unit = unitOf(text[i].unicode());
+        while (matched > 0 && unit != pattern[matched].unicode())
+            matched = fallback[matched - 1];
+        if (unit == pattern[matched].unicode() && ++matched == length)
+            return i - length + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+char16_t foldForComparison(char16_t c)
+{
+    if (QChar::isSurrogate(c))
+        return c;
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        c = static_cast<char16_t>(c - 0xFF01 + 0x0021);
+    else if (c >= 0xFF66 && c <= 0xFF9D)
+        c = kFullWidthKatakana[c - 0xFF66];
+    else if (c == 0xFF9E || c == 0xFF9F)
+        c = static_cast<char16_t>(c - 0xFF9E + 0x309B);
+    if (c >= 0x30A1 && c <= 0x30F6)
+        return static_cast<char16_t>(c - 0x30A1 + 0x3041);
+    return QChar(c).toCaseFolded().unicode();
+}
+
+TextPattern::TextPattern(const QString &pattern, Comparison comparison)
+    : m_comparison(comparison)
+    , m_pattern(pattern)
+    , m_fallback(pattern.size(), 0)
+{
+    if (m_comparison == Comparison::IgnoreCase) {
+        for (QChar &unit : m_pattern)
+            unit = QChar(foldForComparison(unit.unicode()));
+    }
+    qsizetype border = 0;
+    for (qsizetype j = 1; j < m_pattern.size(); ++j) {
+        while (border > 0 && m_pattern[j] != m_pattern[border])
+            border = m_fallback[border - 1];
+        if (m_pattern[j] == m_pattern[border])
+            ++border;
+        m_fallback[j] = border;
+    }
+}
+
+qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
+{
+    if (m_comparison == Comparison::IgnoreCase)
+        return findFrom(text, from, m_pattern, m_fallback, foldForComparison);
+    return findFrom(text, from, m_pattern, m_fallback, exactUnit);
+}
+
+QString TextPattern::replaceAllIn(const QString &text, const QString &replacement) const
+{
+    qsizetype match = indexIn(text);
+    if (match < 0)
+        return text;
+    QString result;
+    result.reserve(text.size() + replacement.size());
+    qsizetype done = 0; // text before done has been copied or replaced
+    do {
+        result.append(QStringView(text).sliced(done, match - done)).append(replacement);
+        done = match + m_pattern.size();
+        match = indexIn(text, done);
+    } while (match >= 0);
+    result.append(QStringView(text).sliced(done));
+    return result;
+}
+
+} // namespace TextFunctions
