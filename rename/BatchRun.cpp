@@ -195,17 +195,26 @@ void BatchRun::takeBack(int done, const QString &message)
 
 void BatchRun::complete()
 {
+    m_lastRun = recordCompletedRun(m_state);
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     m_view.showMessage(kFinished, kFinishedTitle);
 }
 
-QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack)
+void BatchRun::cmdUndo_Click()
 {
-    if (notPutBack.isEmpty())
-        return message;
-    QString text = message + u"\n\n"_s + kNotPutBackHeader;
-    for (const NotPutBack &file : notPutBack)
-        text += u"\n%1 → %2（%3）"_s.arg(file.currentName, file.originalName, file.reason);
-    return text;
+    // The list is read again as the button always did; the undo itself works from the record,
+    // and checks each file there, so a folder that cannot be read now does not stop it.
+    try {
+        m_files.refresh();
+    } catch (const OperationError &) {
+    }
+    if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
+        const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_renamer);
+        if (notPutBack.isEmpty())
+            m_view.showMessage(kFinished, kFinishedTitle);
+        else
+            m_view.showMessage(withNotPutBack(kUndoIncomplete, notPutBack), kErrorTitle);
+    }
+    m_view.setUndoEnabled(false);
 }

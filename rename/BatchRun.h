@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunFields.h"
+#include "RunUndo.h"
 
 #include <QList>
 #include <QString>
@@ -21,14 +22,6 @@ struct RunState
     QStringList arrNewname; // entry i: the new name the run built for file i; count + 1 slots
 };
 
-// A file that a take-back could not put back: its name now, the name it should have, and why.
-struct NotPutBack
-{
-    QString currentName;
-    QString originalName;
-    QString reason;
-};
-
 // The batch run behind the four run buttons. Each run renames every listed file of the work
 // folder by one rule, in list order, and either completes for all of them or takes back the
 // renames it made. It reaches the outside only through the file list, the rename service and the
@@ -41,6 +34,9 @@ public:
     // A click on run button index (0 add, 1 replace, 2 replace range, 3 delete range), given the
     // work-folder label's caption and the values of the window's fields.
     void cmdFrmmain_Click(int index, const QString &workFolder, const RunFields &fields);
+    // A click on the undo button: takes back the last completed run from its record, reports
+    // what it could not put back, and disables the button. The record is used up.
+    void cmdUndo_Click();
 
     const RunState &state() const { return m_state; }
 
@@ -67,7 +63,7 @@ private:
     RenameService &m_renamer;
     RunView &m_view;
     RunState m_state;
+    // Taken when a run completes; rejected and taken-back runs leave it, so the undo still
+    // finds the run its button promises.
+    std::optional<LastRunRecord> m_lastRun;
 };
-
-// The message of a take-back or undo followed by every file it could not put back.
-QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack);

@@ -1,0 +1,108 @@
+#include "RunUndo.h"
+
+#include "BatchRun.h"
+#include "FileRename.h"
+#include "OperationError.h"
+#include "RunMessages.h"
+
+#include <QMap>
+
+#include <utility>
+
+using namespace RunMessages;
+
+namespace {
+
+enum class PutBack { Done, Blocked, Refused };
+
+// Renames one recorded file back, but only while the file under its new name is still the one
+// the run renamed. A refused entry stays refused; a blocked one may go through on a later try.
+PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, RenameService &renamer,
+    QString &reason)
+{
+    if (!entry.identity) {
+        reason = kNotCheckedAtRun;
+        return PutBack::Refused;
+    }
+    try {
+        if (fileIdentity(folder + entry.newName) != *entry.identity) {
+            reason = kReplacedSinceRun;
+            return PutBack::Refused;
+        }
+    } catch (const OperationError &error) {
+        reason = error.reason();
+        return PutBack::Refused;
+    }
+    // Another program could swap the file between the check and the rename; no system call
+    // renames a name only while it still names a given file.
+    try {
+        renamer.rename(folder, entry.newName, entry.oldName);
+    } catch (const OperationError &error) {
+        reason = error.reason();
+        return PutBack::Blocked;
+    }
+    return PutBack::Done;
+}
+
+} // namespace
+
+LastRunRecord recordCompletedRun(const RunState &state)
+{
+    LastRunRecord record;
+    record.workFolder = state.strWorkpath;
+    const qsizetype slotCount = qMin(state.arrOldname.size(), state.arrNewname.size());
+    for (qsizetype i = 0; i < slotCount; ++i) {
+        const QString &oldName = state.arrOldname.at(i);
+        const QString &newName = state.arrNewname.at(i);
+        // A name the run left as it was has nothing to take back, nor has the spare last slot.
+        if (oldName == newName)
+            continue;
+        LastRunRecord::Entry entry { oldName, newName, std::nullopt };
+        try {
+            entry.identity = fileIdentity(record.workFolder + newName);
+        } catch (const OperationError &) {
+            // Without an identity the undo leaves the file alone and names it.
+        }
+        record.entries.append(std::move(entry));
+    }
+    return record;
+}
+
+QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer)
+{
+    QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
+    QList<qsizetype> blocked;        // entries whose rename failed: worth another try
+    const auto tryEntry = [&](qsizetype i) {
+        QString reason;
+        switch (putBack(record.workFolder, record.entries.at(i), renamer, reason)) {
+        case PutBack::Done:
+            failed.remove(i);
+            return true;
+        case PutBack::Blocked:
+            blocked.append(i);
+            break;
+        case PutBack::Refused:
+            break;
+        }
+        failed.insert(i, reason);
+        return false;
+    };
+
+    for (qsizetype i = 0; i < record.entries.size(); ++i)
+        tryEntry(i);
+    // A file put back frees its new name, which an earlier entry may be waiting for. Passes go on
+    // while they put something back; a chain of such entries is at most as long as a name.
+    bool progress = true;
+    while (progress && !blocked.isEmpty()) {
+        progress = false;
+        for (const qsizetype i : std::exchange(blocked, {}))
+            progress = tryEntry(i) || progress;
+    }
+
+    QList<NotPutBack> notPutBack;
+    for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+        const LastRunRecord::Entry &entry = record.entries.at(it.key());
+        notPutBack.append({ entry.newName, entry.oldName, it.value() });
+    }
+    return notPutBack;
+}
