@@ -1,0 +1,9 @@
+#include "ApplicationFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString applicationFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}

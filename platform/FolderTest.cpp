@@ -1,0 +1,8 @@
+#include "FolderTest.h"
+
+#include <QFileInfo>
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}

@@ -1,0 +1,57 @@
+#include "clsSetfolder.h"
+
+#include "CaptionHolder.h"
+#include "FolderTest.h"
+#include "MessageSink.h"
+#include "OperationError.h"
+#include "PathSeparator.h"
+#include "SettingsMessages.h"
+#include "basFileset.h"
+#include "basInfodrv.h"
+
+using namespace Qt::StringLiterals;
+
+clsSetfolder::clsSetfolder(FolderPicker &picker, MessageSink &messages, QString applicationFolder)
+    : m_picker(picker)
+    , m_messages(messages)
+    , m_applicationFolder(std::move(applicationFolder))
+{
+}
+
+void clsSetfolder::SetBegin()
+{
+    if (!objLabel)
+        return;
+    const QString remembered = basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_applicationFolder);
+    // An empty value names no folder; the lookup ends every other value in the separator.
+    if (remembered != basInfodrv::kNothing && folderExists(remembered)) {
+        objLabel->setCaption(remembered);
+        return;
+    }
+    objLabel->setCaption(withTrailingSeparator(m_applicationFolder));
+}
+
+void clsSetfolder::Opendlg()
+{
+    if (!objLabel)
+        return;
+    QString chosen;
+    try {
+        chosen = basFileset::Browsefolder(m_picker, objLabel->caption());
+    } catch (const OperationError &error) {
+        m_messages.showMessage(SettingsMessages::kPickerFailed.arg(error.reason()),
+            SettingsMessages::kErrorTitle);
+        return;
+    }
+    if (chosen.isEmpty())
+        return;
+
+    objLabel->setCaption(withTrailingSeparator(chosen));
+    // The file gets the folder as the picker gave it, not the caption read back.
+    try {
+        basInfodrv::writeWorkFolder(chosen, m_applicationFolder);
+    } catch (const OperationError &error) {
+        m_messages.showMessage(SettingsMessages::kNotRemembered.arg(error.reason()),
+            SettingsMessages::kErrorTitle);
+    }
+}

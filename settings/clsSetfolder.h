@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ApplicationFolder.h"
+
+#include <QString>
+
+class CaptionHolder;
+class FolderPicker;
+class MessageSink;
+
+// Looks after the work folder, whose only store while the program runs is the caption of the
+// bound label: fills it at start-up from the settings file or with the program's folder, and
+// lets the user choose a new one, which it writes to the settings file.
+//
+// The window's use, in this order:
+//   clsSetfolder objSetfolder(picker, messages);   // picker: DialogFolderPicker(this)
+//   objSetfolder.Setobj(workFolderLabel);          // at load
+//   objSetfolder.SetBegin();
+//   objSetfolder.Opendlg();                        // at each click of the settings button
+//   objSetfolder.Releaseobj();                     // at unload
+// picker, messages and the bound label are not owned and must outlive their use here.
+// SetBegin and Opendlg never throw: a failure is shown through messages, and without a bound
+// label they do nothing.
+class clsSetfolder
+{
+public:
+    // applicationFolder is the program's folder, which holds the settings file and is the
+    // fallback work folder; tests pass a folder of their own.
+    clsSetfolder(FolderPicker &picker, MessageSink &messages,
+        QString applicationFolder = ::applicationFolder());
+
+    // Binds the label whose caption holds the work folder.
+    void Setobj(CaptionHolder &label) { objLabel = &label; }
+    // Unbinds the label.
+    void Releaseobj() { objLabel = nullptr; }
+
+    // Sets the caption to the remembered work folder when it still exists, otherwise to the
+    // program's folder; either way it ends in the separator. Shows nothing.
+    void SetBegin();
+
+    // Opens the picker on the caption's folder. Cancelled: nothing changes. Confirmed: the
+    // caption becomes the chosen folder (ending in the separator) and the settings file is
+    // rewritten with it; when that write fails the folder stays in the caption and a message
+    // box says it could not be remembered. A picker that fails is reported the same way and
+    // changes nothing.
+    void Opendlg();
+
+private:
+    CaptionHolder *objLabel = nullptr;
+    FolderPicker &m_picker;
+    MessageSink &m_messages;
+    QString m_applicationFolder;
+};

@@ -1,0 +1,184 @@
+#include "FileBytes.h"
+#include "NativePath.h"
+#include "OperationError.h"
+#include "PathSeparator.h"
+#include "basInfodrv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestInfodrv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsFilePath_data();
+    void settingsFilePath();
+    void lookup_data();
+    void lookup();
+    void unreadableFileGivesNothing();
+    void write_data();
+    void write();
+    void writeFailureIsReported_data();
+    void writeFailureIsReported();
+
+private:
+    QString folder(const QTemporaryDir &dir) { return QDir::toNativeSeparators(dir.path()); }
+};
+
+void TestInfodrv::settingsFilePath_data()
+{
+    QTest::addColumn<QString>("applicationFolder");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("separator added between folder and file") << native(u"/opt/kestrin"_s)
+                                                            << native(u"/opt/kestrin/Filepath.ini"_s);
+    QTest::newRow("folder ending in the separator keeps one") << native(u"/opt/kestrin/"_s)
+                                                             << native(u"/opt/kestrin/Filepath.ini"_s);
+    QTest::newRow("program in the root folder") << native(u"/"_s) << native(u"/Filepath.ini"_s);
+}
+
+void TestInfodrv::settingsFilePath()
+{
+    QFETCH(QString, applicationFolder);
+    QFETCH(QString, expected);
+    // The file need not exist: none of these folders holds one.
+    QCOMPARE(basInfodrv::Getinfo(u"returnpath"_s, applicationFolder), expected);
+}
+
+void TestInfodrv::lookup_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QString nothing = basInfodrv::kNothing;
+    const QString key = u"DEFAULTPATH"_s;
+    auto row = [&](const char *name, const QString &contents, const QString &expected) {
+        QTest::newRow(name) << true << native(contents) << key << native(expected);
+    };
+
+    row("as written, value kept", u"[DEFAULT]\r\nDEFAULTPATH=/photos/\r\n"_s, u"/photos/"_s);
+    row("no trailing separator: one appended", u"[DEFAULT]\r\nDEFAULTPATH=/photos\r\n"_s, u"/photos/"_s);
+    row("empty value reads as the separator", u"[DEFAULT]\r\nDEFAULTPATH=\r\n"_s, u"/"_s);
+    row("key alone fails, later lines unread", u"DEFAULTPATH\r\nDEFAULTPATH=/later/\r\n"_s, nothing);
+    row("other letter case skipped, later line found", u"defaultpath=/a/\r\nDEFAULTPATH=/b/\r\n"_s, u"/b/"_s);
+    row("longer key matches, one character skipped", u"DEFAULTPATHS=/x\r\n"_s, u"=/x/"_s);
+    row("any character after the key is the separator", u"DEFAULTPATH:/a/\r\n"_s, u"/a/"_s);
+    row("first of two matching lines wins", u"DEFAULTPATH=/first/\r\nDEFAULTPATH=/second/\r\n"_s, u"/first/"_s);
+    row("line before [DEFAULT] found", u"DEFAULTPATH=/a/\r\n[DEFAULT]\r\n"_s, u"/a/"_s);
+    row("leading spaces: no match", u"[DEFAULT]\r\n  DEFAULTPATH=/a/\r\n"_s, u""_s);
+    row("trailing spaces kept in the value", u"DEFAULTPATH=/x  \r\n"_s, u"/x  /"_s);
+    row("spaces around = are not trimmed", u"DEFAULTPATH = /x/\r\n"_s, u"= /x/"_s);
+    row("empty file", u""_s, u""_s);
+    row("only [DEFAULT]", u"[DEFAULT]\r\n"_s, u""_s);
+    row("last line without line end", u"[DEFAULT]\r\nDEFAULTPATH=/a"_s, u"/a/"_s);
+    row("lone LF ends a line", u"[DEFAULT]\nDEFAULTPATH=/a\n"_s, u"/a/"_s);
+    row("lone CR ends a line", u"[DEFAULT]\rDEFAULTPATH=/a\r[OTHER]\r"_s, u"/a/"_s);
+    row("non-ASCII value in the locale encoding", u"DEFAULTPATH=/作業/写真 2024/\r\n"_s, u"/作業/写真 2024/"_s);
+
+    QTest::newRow("no settings file") << false << QString() << key << nothing;
+    QTest::newRow("returnpath not reserved in other letter case")
+        << true << u"ReturnPath=/a/\r\n"_s << u"ReturnPath"_s << native(u"/a/"_s);
+}
+
+void TestInfodrv::lookup()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QString, contents);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, folder(dir));
+    if (fileExists)
+        QVERIFY(writeBytes(settingsFile, systemBytes(contents)));
+
+    QCOMPARE(basInfodrv::Getinfo(key, folder(dir)), expected);
+}
+
+void TestInfodrv::unreadableFileGivesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A folder in the settings file's place cannot be read as a file.
+    QVERIFY(QDir(dir.path()).mkdir(u"Filepath.ini"_s));
+    QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, folder(dir)), basInfodrv::kNothing);
+}
+
+void TestInfodrv::write_data()
+{
+    QTest::addColumn<QByteArray>("oldContents");
+    QTest::addColumn<QString>("workFolder");
+
+    QTest::newRow("no file yet: created") << QByteArray() << native(u"/photos/"_s);
+    QTest::newRow("longer file: exactly two new lines")
+        << QByteArray("[DEFAULT]\r\nDEFAULTPATH=/a/very/long/old/folder/\r\nOTHER=1\r\nMORE=2\r\n")
+        << native(u"/b/"_s);
+    QTest::newRow("non-ASCII folder") << QByteArray() << native(u"/作業/写真 2024/"_s);
+    QTest::newRow("root folder") << QByteArray() << native(u"/"_s);
+}
+
+void TestInfodrv::write()
+{
+    QFETCH(QByteArray, oldContents);
+    QFETCH(QString, workFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, folder(dir));
+    if (!oldContents.isNull())
+        QVERIFY(writeBytes(settingsFile, oldContents));
+
+    basInfodrv::writeWorkFolder(workFolder, folder(dir));
+
+    // CR LF after each line, the system's encoding, no byte-order mark.
+    const QByteArray expected = "[DEFAULT]\r\nDEFAULTPATH=" + systemBytes(workFolder) + "\r\n";
+    QCOMPARE(readBytes(settingsFile), expected);
+    QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, folder(dir)), workFolder);
+}
+
+void TestInfodrv::writeFailureIsReported_data()
+{
+    QTest::addColumn<QString>("workFolder");
+    QTest::addColumn<bool>("blockedFolder");
+
+    QTest::newRow("folder cannot hold the file") << native(u"/photos/"_s) << true;
+    // A lone surrogate has no form in the locale encoding; written anyway it would read back as
+    // another folder.
+    QTest::newRow("character the encoding cannot represent")
+        << native(u"/photos"_s) + QChar(0xD800) + kPathSeparator << false;
+}
+
+void TestInfodrv::writeFailureIsReported()
+{
+    QFETCH(QString, workFolder);
+    QFETCH(bool, blockedFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A regular file as the program's folder: nothing can be created inside it, even as root.
+    QString applicationFolder = folder(dir);
+    if (blockedFolder) {
+        applicationFolder += kPathSeparator + u"plain-file"_s;
+        QVERIFY(writeBytes(applicationFolder, "x"));
+    }
+    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, applicationFolder);
+
+    try {
+        basInfodrv::writeWorkFolder(workFolder, applicationFolder);
+        QFAIL("the failed write was not reported");
+    } catch (const OperationError &error) {
+        QVERIFY2(error.reason().contains(settingsFile), qPrintable(error.reason()));
+    }
+    QVERIFY(!QFile::exists(settingsFile));
+}
+
+QTEST_GUILESS_MAIN(TestInfodrv)
+#include "tst_infodrv.moc"
