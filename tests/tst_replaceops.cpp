@@ -1,0 +1,335 @@
+// The replace, replace-range and delete-range runs on real folders: their new names, their
+// rejections, and the take-backs after an empty new name or a clash.
+#include "RunHarness.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(RunFields)
+
+namespace {
+
+enum Button { Replace = 1, ReplaceRange = 2, DeleteRange = 3 };
+
+const QStringList kCompleted { u"status: READY"_s, u"undo: on"_s, u"box: 終了: 終了しました。"_s };
+const QString kTrapped =
+    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
+const QString kEmptyName =
+    u"box: ERROR: エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
+
+RunFields replaceFields(const QString &search, const QString &replacement, bool exact = false)
+{
+    RunFields fields;
+    fields.searchText = search;
+    fields.replaceText = replacement;
+    fields.replaceExact = exact;
+    return fields;
+}
+
+RunFields rangeFields(const QString &start, const QString &end, const QString &replacement, bool exact = false)
+{
+    RunFields fields;
+    fields.rangeStart = start;
+    fields.rangeEnd = end;
+    fields.rangeReplace = replacement;
+    fields.rangeExact = exact;
+    return fields;
+}
+
+RunFields deleteFields(const QString &count, DeleteSide side = DeleteSide::Front)
+{
+    RunFields fields;
+    fields.deleteCount = count;
+    fields.deleteSide = side;
+    return fields;
+}
+
+// Table slots: the given names followed by the one slot that no run writes.
+QStringList withSpareSlot(QStringList names)
+{
+    names.append(QString());
+    return names;
+}
+
+} // namespace
+
+class TestReplaceOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newNameOfOneFile_data();
+    void newNameOfOneFile();
+    void emptyNameLateTakesBackEveryRename_data();
+    void emptyNameLateTakesBackEveryRename();
+    void clashIsTakenBack_data();
+    void clashIsTakenBack();
+    void deleteCount_data();
+    void deleteCount();
+    void rejectedFieldsRenameNothing_data();
+    void rejectedFieldsRenameNothing();
+};
+
+void TestReplaceOps::newNameOfOneFile_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // empty: the run stops with the empty-name box
+    QTest::addColumn<bool>("renamed");     // false: the file is passed over without a rename
+
+    const auto replace = [](const char *tag, const QString &name, const QString &search, const QString &replacement,
+                            const QString &expected) {
+        for (const bool exact : { false, true }) {
+            QTest::addRow("replace %s, %s", tag, exact ? "exact" : "ignoring case")
+                << int(Replace) << replaceFields(search, replacement, exact) << name << expected << true;
+        }
+    };
+    replace("every occurrence", u"abcabc.txt"_s, u"abc"_s, u"x"_s, u"xx.txt"_s);
+    replace("without overlap", u"aaa.txt"_s, u"aa"_s, u"b"_s, u"ba.txt"_s);
+    replace("inserted text not scanned", u"ab.txt"_s, u"a"_s, u"aa"_s, u"aab.txt"_s);
+    replace("extension like any part", u"a.txt"_s, u".txt"_s, QString(), u"a"_s);
+    replace("to an empty name", u"aa"_s, u"a"_s, QString(), QString());
+    QTest::newRow("replace ignoring case")
+        << int(Replace) << replaceFields(u"abc"_s, u"x"_s) << u"ABC.txt"_s << u"x.txt"_s << true;
+    QTest::newRow("replace exact renames to the same name")
+        << int(Replace) << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s << u"ABC.txt"_s << true;
+    QTest::newRow("replace ignoring width and kana")
+        << int(Replace) << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s << u"test.txt"_s << true;
+
+    const auto range = [](const char *tag, const QString &name, const QString &start, const QString &end,
+                          const QString &replacement, const QString &expected, bool renamed) {
+        for (const bool exact : { false, true }) {
+            QTest::addRow("range %s, %s", tag, exact ? "exact" : "ignoring case")
+                << int(ReplaceRange) << rangeFields(start, end, replacement, exact) << name << expected << renamed;
+        }
+    };
+    range("brackets", u"abc[tag]def.txt"_s, u"["_s, u"]"_s, u"X"_s, u"abcXdef.txt"_s, true);
+    range("removed everywhere", u"(1)a(1).txt"_s, u"("_s, u")"_s, QString(), u"a.txt"_s, true);
+    range("ends at the end marker's first character", u"a[[x]]b.txt"_s, u"[["_s, u"]]"_s, u"Y"_s, u"aY]b.txt"_s, true);
+    range("end marker inside the start marker", u"x--y.txt"_s, u"--"_s, u"-"_s, u"+"_s, u"x+y.txt"_s, true);
+    range("equal markers", u"banana.txt"_s, u"a"_s, u"a"_s, u"X"_s, u"bXna.txt"_s, true);
+    range("no end marker behind the start", u"]x[.txt"_s, u"["_s, u"]"_s, u"Z"_s, u"]x[.txt"_s, false);
+    range("to an empty name", u"(x)"_s, u"("_s, u")"_s, QString(), QString(), true);
+    QTest::newRow("range markers ignoring case")
+        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s << u"X-.txt"_s << true;
+    QTest::newRow("range markers exact, kept")
+        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s << u"XAyB.txt"_s << false;
+    QTest::newRow("range replaced exactly only")
+        << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s << u"(a).txt"_s << true;
+    QTest::newRow("range replacement equal to the range")
+        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s << u"[a].txt"_s << true;
+
+    const auto erase = [](const char *tag, const QString &name, const QString &count, DeleteSide side,
+                          const QString &expected) {
+        QTest::addRow("delete %s", tag) << int(DeleteRange) << deleteFields(count, side) << name << expected << true;
+    };
+    erase("front 1, every occurrence", u"photo.jpg"_s, u"1"_s, DeleteSide::Front, u"hoto.jg"_s);
+    erase("front 2, twice", u"abab.txt"_s, u"2"_s, DeleteSide::Front, u".txt"_s);
+    erase("front 2, without overlap", u"aaa.txt"_s, u"2"_s, DeleteSide::Front, u"a.txt"_s);
+    erase("back 4, the extension", u"memo.txt"_s, u"4"_s, DeleteSide::Back, u"memo"_s);
+    erase("back 1", u"data.txt"_s, u"1"_s, DeleteSide::Back, u"daa.x"_s);
+    erase("front 3, exact case", u"Abc_abc.txt"_s, u"3"_s, DeleteSide::Front, u"_abc.txt"_s);
+    erase("front 2.5 takes 2", u"abab.txt"_s, u"2.5"_s, DeleteSide::Front, u".txt"_s);
+    erase("front 3.5 takes 4", u"a.b.a.b."_s, u"3.5"_s, DeleteSide::Front, QString());
+    erase("back, count as long as the name", u"ab"_s, u"2"_s, DeleteSide::Back, QString());
+    erase("front, count beyond the name", u"ab"_s, u"300"_s, DeleteSide::Front, QString());
+    erase("count 0 renames to the same name", u"ab"_s, u"0"_s, DeleteSide::Front, u"ab"_s);
+}
+
+void TestReplaceOps::newNameOfOneFile()
+{
+    QFETCH(int, button);
+    QFETCH(RunFields, fields);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(bool, renamed);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(name));
+    h.click(button, fields);
+
+    QCOMPARE(h.oldNames(), withSpareSlot({ name }));
+    QCOMPARE(h.newNames(), withSpareSlot({ expected }));
+    if (expected.isEmpty()) {
+        QCOMPARE(h.view.events, QStringList { kEmptyName });
+        QCOMPARE(h.renamer.calls, QStringList());
+        QCOMPARE(h.folder.contents(), TestFolder::untouched({ name }));
+        return;
+    }
+    QCOMPARE(h.view.events, kCompleted);
+    QCOMPARE(h.renamer.calls, renamed ? QStringList { name + u" → "_s + expected } : QStringList());
+    QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { expected, name.toUtf8() } }));
+}
+
+void TestReplaceOps::emptyNameLateTakesBackEveryRename_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("newNames");
+
+    QTest::newRow("replace") << int(Replace) << replaceFields(u"B"_s, QString())
+                             << QStringList { u"b1.txt"_s, u"b2.txt"_s, u"bb"_s }
+                             << QStringList { u"1.txt"_s, u"2.txt"_s, QString() };
+    QTest::newRow("replace range") << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString())
+                                   << QStringList { u"(1)a.txt"_s, u"(2)b.txt"_s, u"(x)"_s }
+                                   << QStringList { u"a.txt"_s, u"b.txt"_s, QString() };
+    QTest::newRow("delete range") << int(DeleteRange) << deleteFields(u"3"_s)
+                                  << QStringList { u"abc1.txt"_s, u"abd2.txt"_s, u"xyz"_s }
+                                  << QStringList { u"1.txt"_s, u"2.txt"_s, QString() };
+}
+
+void TestReplaceOps::emptyNameLateTakesBackEveryRename()
+{
+    QFETCH(int, button);
+    QFETCH(RunFields, fields);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, newNames);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.click(button, fields);
+
+    // Only the box: the status line and the undo button are left as they were.
+    QCOMPARE(h.view.events, QStringList { kEmptyName });
+    QCOMPARE(h.renamer.calls,
+             (QStringList { names[0] + u" → "_s + newNames[0], names[1] + u" → "_s + newNames[1],
+                            newNames[1] + u" → "_s + names[1], newNames[0] + u" → "_s + names[0] }));
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.oldNames(), withSpareSlot(names));
+    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+}
+
+void TestReplaceOps::clashIsTakenBack_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("newNames");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("replace onto a file not yet renamed")
+        << int(Replace) << replaceFields(u"1"_s, u"2"_s) << QStringList { u"a1.txt"_s, u"b1.txt"_s, u"b2.txt"_s }
+        << QStringList { u"a2.txt"_s, u"b2.txt"_s, QString() }
+        << QStringList { u"a1.txt → a2.txt"_s, u"b1.txt → b2.txt"_s, u"a2.txt → a1.txt"_s };
+    // b.txt has no markers: passed over, yet inside the take-back, where it is renamed to itself.
+    QTest::newRow("replace range with a file without markers")
+        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"Z"_s)
+        << QStringList { u"a[x].txt"_s, u"b.txt"_s, u"c[y].txt"_s, u"cZ.txt"_s }
+        << QStringList { u"aZ.txt"_s, u"b.txt"_s, u"cZ.txt"_s, QString() }
+        << QStringList { u"a[x].txt → aZ.txt"_s, u"c[y].txt → cZ.txt"_s, u"b.txt → b.txt"_s,
+                         u"aZ.txt → a[x].txt"_s };
+    QTest::newRow("delete range giving two files one name")
+        << int(DeleteRange) << deleteFields(u"2"_s) << QStringList { u"ab1.txt"_s, u"ac1.txt"_s }
+        << QStringList { u"1.txt"_s, u"1.txt"_s }
+        << QStringList { u"ab1.txt → 1.txt"_s, u"ac1.txt → 1.txt"_s, u"1.txt → ab1.txt"_s };
+}
+
+void TestReplaceOps::clashIsTakenBack()
+{
+    QFETCH(int, button);
+    QFETCH(RunFields, fields);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, newNames);
+    QFETCH(QStringList, calls);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.click(button, fields);
+
+    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.renamer.calls, calls);
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.oldNames(), withSpareSlot(names));
+    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+}
+
+void TestReplaceOps::deleteCount_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("newNames"); // empty: failed at the first file
+
+    const QStringList names { u"aa1.txt"_s, u"bb2.txt"_s };
+    QTest::newRow("0 renames every file to itself") << u"0"_s << names << names;
+    QTest::newRow("pasted 2.5 takes 2") << u"2.5"_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
+    QTest::newRow("blanks around the count") << u" 2 "_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
+    QTest::newRow("pasted -1") << u"-1"_s << names << QStringList();
+    QTest::newRow("beyond 32 bits") << u"99999999999"_s << names << QStringList();
+    QTest::newRow("-1 in an empty folder completes") << u"-1"_s << QStringList() << QStringList();
+}
+
+void TestReplaceOps::deleteCount()
+{
+    QFETCH(QString, count);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, newNames);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.click(DeleteRange, deleteFields(count));
+
+    QCOMPARE(h.oldNames(), withSpareSlot(names));
+    if (newNames.isEmpty() && !names.isEmpty()) {
+        // The count fails under the trap at the first file: nothing to rename back.
+        QCOMPARE(h.view.events, QStringList { kTrapped });
+        QCOMPARE(h.renamer.calls, QStringList());
+        QCOMPARE(h.newNames(), QStringList(names.size() + 1));
+        QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+        return;
+    }
+    QCOMPARE(h.view.events, kCompleted);
+    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+    QStringList renamedTo = newNames;
+    renamedTo.sort();
+    QCOMPARE(h.folder.names(), renamedTo);
+}
+
+void TestReplaceOps::rejectedFieldsRenameNothing_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("replace, empty search text")
+        << int(Replace) << replaceFields(QString(), u"x"_s) << QStringList { u"status: 指定名変換が空"_s };
+    QTest::newRow("delete, empty count") << int(DeleteRange) << deleteFields(QString())
+                                         << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("delete, letters") << int(DeleteRange) << deleteFields(u"abc"_s)
+                                     << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("delete, thousands separator") << int(DeleteRange) << deleteFields(u"1,000"_s)
+                                                 << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("range, empty start marker silently")
+        << int(ReplaceRange) << rangeFields(QString(), u"]"_s, u"x"_s) << QStringList();
+    QTest::newRow("range, empty end marker silently")
+        << int(ReplaceRange) << rangeFields(u"["_s, QString(), u"x"_s) << QStringList();
+}
+
+void TestReplaceOps::rejectedFieldsRenameNothing()
+{
+    QFETCH(int, button);
+    QFETCH(RunFields, fields);
+    QFETCH(QStringList, events);
+
+    const QStringList names { u"[a].txt"_s, u"b.txt"_s };
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    // A completed run first: the rejected click still empties its tables and leaves its undo.
+    h.click(Replace, replaceFields(u"zzz"_s, u"y"_s));
+    QCOMPARE(h.view.takeEvents(), kCompleted);
+    QCOMPARE(h.newNames(), withSpareSlot(names));
+    h.renamer.calls.clear();
+
+    h.click(button, fields);
+
+    QCOMPARE(h.view.events, events);
+    QCOMPARE(h.renamer.calls, QStringList());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.oldNames(), QStringList(names.size() + 1));
+    QCOMPARE(h.newNames(), QStringList(names.size() + 1));
+}
+
+QTEST_GUILESS_MAIN(TestReplaceOps)
+#include "tst_replaceops.moc"
