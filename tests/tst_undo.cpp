@@ -1,0 +1,302 @@
+// The undo of the last completed run: from the record that run left, in list order, touching only
+// the files the run renamed, and naming every file it could not put back.
+#include "RunHarness.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFinished = u"box: 終了: 終了しました。"_s;
+const QString kUndoOff = u"undo: off"_s;
+const QString kIncomplete = u"box: ERROR: 元に戻せなかったファイルがあります。\n\n"
+                            u"次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s;
+const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+
+using Contents = QMap<QString, QByteArray>;
+
+// A file list that reads the real folder but fails its re-read, as a folder gone unreadable does.
+class UnreadableOnRefresh final : public FileList
+{
+public:
+    void setPath(const QString &folder) override { m_real.setPath(folder); }
+    void refresh() override
+    {
+        if (failRefresh)
+            throw OperationError(u"Permission denied"_s);
+        m_real.refresh();
+    }
+    int count() const override { return m_real.count(); }
+    QString name(int index) const override { return m_real.name(index); }
+
+    bool failRefresh = false;
+
+private:
+    FolderFileList m_real;
+};
+
+// A completed add run over kThree that puts "_" in front; the harness is ready for the undo.
+void runAddUnderscore(RunHarness &h)
+{
+    QVERIFY(h.folder.create(kThree));
+    h.click(0, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
+    h.renamer.calls.clear();
+}
+
+bool renameOnDisk(const TestFolder &folder, const QString &from, const QString &to)
+{
+    return QFile::rename(folder.path() + from, folder.path() + to);
+}
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesBackInListOrderAndChangesNoState();
+    void afterAddOnEmptyFolderRenamesNothing();
+    void undoesTheCompletedRunAfterLaterClicks_data();
+    void undoesTheCompletedRunAfterLaterClicks();
+    void leavesAloneAndNamesWhatChangedSinceTheRun_data();
+    void leavesAloneAndNamesWhatChangedSinceTheRun();
+    void retriesAnEntryBlockedByALaterOne();
+    void goesOnPastAFailedRenameAndRetriesIt_data();
+    void goesOnPastAFailedRenameAndRetriesIt();
+    void unreadableListDoesNotStopIt();
+    void isUsedUpAndReplacedByTheNextCompletedRun();
+};
+
+void TestUndo::takesBackInListOrderAndChangesNoState()
+{
+    RunHarness h;
+    runAddUnderscore(h);
+    const RunState before = h.run.state();
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.renamer.calls,
+        (QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s }));
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+    QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff })); // no status text
+    QCOMPARE(h.run.state().strWorkpath, before.strWorkpath);
+    QCOMPARE(h.oldNames(), before.arrOldname);
+    QCOMPARE(h.newNames(), before.arrNewname);
+    // Re-read before the renames, the list holds the names the undo found.
+    QCOMPARE(h.files.count(), 3);
+    QCOMPARE(h.files.name(0), u"_a.txt"_s);
+}
+
+void TestUndo::afterAddOnEmptyFolderRenamesNothing()
+{
+    RunHarness h;
+    h.click(0, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
+
+    h.run.cmdUndo_Click();
+
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+}
+
+void TestUndo::undoesTheCompletedRunAfterLaterClicks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QSet<int>>("failAt"); // renames of the later click that fail
+
+    RunFields replaceAll;
+    replaceAll.searchText = u"_"_s;
+    RunFields emptyName; // the whole name replaced by nothing
+    emptyName.searchText = u"_b.txt"_s;
+    RunFields badCount;
+    badCount.deleteCount = u"x"_s;
+
+    QTest::newRow("rejected add") << 0 << addFields(QString()) << QSet<int>();
+    QTest::newRow("rejected replace") << 1 << RunFields() << QSet<int>();
+    QTest::newRow("rejected range, no text") << 2 << RunFields() << QSet<int>();
+    QTest::newRow("rejected delete") << 3 << badCount << QSet<int>();
+    QTest::newRow("taken back after a failed rename") << 1 << replaceAll << QSet<int> { 3 };
+    QTest::newRow("taken back after an empty name") << 1 << emptyName << QSet<int>();
+    QTest::newRow("taken back, a take-back failing") << 0 << addFields(u"+"_s) << QSet<int> { 2, 3 };
+}
+
+void TestUndo::undoesTheCompletedRunAfterLaterClicks()
+{
+    QFETCH(int, index);
+    QFETCH(RunFields, fields);
+    QFETCH(QSet<int>, failAt);
+
+    RunHarness h;
+    runAddUnderscore(h);
+    h.renamer.failAt = failAt;
+    h.click(index, fields);
+    QVERIFY(!h.view.takeEvents().contains(kUndoOff));
+    h.renamer.failAt.clear();
+    const Contents left = h.folder.contents();
+
+    h.run.cmdUndo_Click();
+
+    if (left.contains(u"_a.txt"_s)) {
+        QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+        QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+    } else {
+        // The failed take-back left "+_a.txt" behind: the undo finds no "_a.txt" and says so.
+        QCOMPARE(h.folder.contents(),
+            (Contents { { u"+_a.txt"_s, "a.txt" }, { u"b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
+        QCOMPARE(h.view.events.size(), 2);
+        QVERIFY2(h.view.events.first().startsWith(kIncomplete + u"\n_a.txt → a.txt（"_s),
+            qPrintable(h.view.events.first()));
+    }
+}
+
+void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun_data()
+{
+    QTest::addColumn<QString>("change"); // what someone did to the folder after the run
+    QTest::addColumn<Contents>("expected");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("file of the last entry removed")
+        << u"remove"_s << Contents { { u"a.txt"_s, "a.txt" }, { u"b.txt"_s, "b.txt" } }
+        << u"_c.txt → c.txt（"_s;
+    QTest::newRow("file renamed by someone else")
+        << u"rename"_s
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"other"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }
+        << u"_b.txt → b.txt（"_s;
+    QTest::newRow("another file put under the new name")
+        << u"replace"_s
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"other"_s, "b.txt" }, { u"_b.txt"_s, "new" },
+               { u"c.txt"_s, "c.txt" } }
+        << u"_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s;
+    QTest::newRow("another file under the old name")
+        << u"occupy"_s
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"b.txt"_s, "new" },
+               { u"c.txt"_s, "c.txt" } }
+        << u"_b.txt → b.txt（"_s;
+}
+
+void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
+{
+    QFETCH(QString, change);
+    QFETCH(Contents, expected);
+    QFETCH(QString, reported);
+
+    RunHarness h;
+    runAddUnderscore(h);
+    if (change == u"remove")
+        QVERIFY(QFile::remove(h.folder.path() + u"_c.txt"_s));
+    if (change == u"rename" || change == u"replace")
+        QVERIFY(renameOnDisk(h.folder, u"_b.txt"_s, u"other"_s));
+    if (change == u"replace")
+        QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
+    if (change == u"occupy")
+        QVERIFY(h.folder.create(u"b.txt"_s, "new"));
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(), expected);
+    QCOMPARE(h.view.events.size(), 2);
+    const QString box = h.view.events.first();
+    QVERIFY2(box.startsWith(kIncomplete + u"\n"_s + reported), qPrintable(box));
+    QCOMPARE(box.count(u'\n'), 3); // the one file and no other
+    QCOMPARE(h.view.events.last(), kUndoOff);
+}
+
+void TestUndo::retriesAnEntryBlockedByALaterOne()
+{
+    // "ab" comes first in the list and became "aab"; "b" then took the freed name "ab". Taken back
+    // in list order, "aab" meets "ab" still held until "b" has its name back.
+    RunHarness h;
+    QVERIFY(h.folder.create(QStringList { u"ab"_s, u"b"_s }));
+    h.click(0, addFields(u"a"_s));
+    QCOMPARE(h.folder.contents(), (Contents { { u"aab"_s, "ab" }, { u"ab"_s, "b" } }));
+    h.view.events.clear();
+    h.renamer.calls.clear();
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.renamer.calls, (QStringList { u"aab → ab"_s, u"ab → b"_s, u"aab → ab"_s }));
+    QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"ab"_s, u"b"_s }));
+    QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+}
+
+void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
+{
+    QTest::addColumn<QSet<int>>("failAt");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<Contents>("expected");
+
+    QTest::newRow("fails once, put back on the retry")
+        << QSet<int> { 2 }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+        << TestFolder::untouched(kThree);
+    QTest::newRow("fails on the retry too")
+        << QSet<int> { 2, 4 }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } };
+}
+
+void TestUndo::goesOnPastAFailedRenameAndRetriesIt()
+{
+    QFETCH(QSet<int>, failAt);
+    QFETCH(QStringList, calls);
+    QFETCH(Contents, expected);
+
+    RunHarness h;
+    runAddUnderscore(h);
+    h.renamer.failAt = failAt;
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.renamer.calls, calls);
+    QCOMPARE(h.folder.contents(), expected);
+    const QString box = h.view.events.first();
+    if (expected == TestFolder::untouched(kThree))
+        QCOMPARE(box, kFinished);
+    else
+        QCOMPARE(box, kIncomplete + u"\n_b.txt → b.txt（injected failure）"_s);
+    QCOMPARE(h.view.events.last(), kUndoOff);
+}
+
+void TestUndo::unreadableListDoesNotStopIt()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(kThree));
+    UnreadableOnRefresh files;
+    NoReplaceRename renamer;
+    RecordingRunView view;
+    BatchRun run(files, renamer, view);
+    run.cmdFrmmain_Click(0, folder.path(), addFields(u"_"_s));
+    view.events.clear();
+    files.failRefresh = true;
+
+    run.cmdUndo_Click();
+
+    QCOMPARE(folder.contents(), TestFolder::untouched(kThree));
+    QCOMPARE(view.events, (QStringList { kFinished, kUndoOff }));
+}
+
+void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()
+{
+    RunHarness h;
+    runAddUnderscore(h);
+    h.click(0, addFields(u"+"_s));
+    h.run.cmdUndo_Click(); // takes back only the second run
+    QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+    h.view.events.clear();
+    h.renamer.calls.clear();
+
+    h.run.cmdUndo_Click(); // nothing is left to take back
+
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.view.events, QStringList { kUndoOff });
+    QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+}
+
+Q_DECLARE_METATYPE(RunFields)
+
+QTEST_GUILESS_MAIN(TestUndo)
+#include "tst_undo.moc"
