@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,42 +48,81 @@ void clickRun(int index, const std::string &folder, const RunFields &fields)
     run.cmdFrmmain_Click(index, QFile::decodeName(folder.c_str()), fields);
 }
 
+// A run over the sample names: the baseline lists the folder, builds each new name with
+// newName and renames with the bare call; Kestrin clicks run button index with fields.
+BenchCase renameCase(std::string name, int index, const RunFields &fields,
+                     const std::function<std::string(const std::string &)> &newName)
+{
+    BenchCase bench;
+    bench.name = std::move(name);
+    bench.setup = [](const std::string &folder, int count) {
+        return BareFolder::createFiles(folder, sampleNames(count));
+    };
+    bench.baseline = [newName](const std::string &folder) {
+        const std::vector<std::string> oldNames = BareFolder::readNames(folder);
+        std::vector<std::string> newNames;
+        newNames.reserve(oldNames.size());
+        for (const std::string &oldName : oldNames)
+            newNames.push_back(newName(oldName));
+        BareFolder::renameAll(folder, oldNames, newNames);
+    };
+    bench.kestrin = [index, fields](const std::string &folder) { clickRun(index, folder, fields); };
+    bench.check = [newName](const std::string &folder, int count) {
+        std::vector<std::string> expected = sampleNames(count);
+        for (std::string &oldName : expected)
+            oldName = newName(oldName);
+        return holdsExactly(folder, expected);
+    };
+    return bench;
+}
+
 const QString kAddText = u"旅行_"_s;
 
 BenchCase addNameFront()
 {
+    RunFields fields;
+    fields.addText = kAddText;
+    fields.addPlace = AddPlace::Front;
     const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    BenchCase bench;
-    bench.name = "AddName front";
-    bench.setup = [](const std::string &folder, int count) {
-        return BareFolder::createFiles(folder, sampleNames(count));
-    };
-    bench.baseline = [prefix](const std::string &folder) {
-        const std::vector<std::string> oldNames = BareFolder::readNames(folder);
-        std::vector<std::string> newNames;
-        newNames.reserve(oldNames.size());
-        for (const std::string &name : oldNames)
-            newNames.push_back(prefix + name);
-        BareFolder::renameAll(folder, oldNames, newNames);
-    };
-    bench.kestrin = [](const std::string &folder) {
-        RunFields fields;
-        fields.addText = kAddText;
-        fields.addPlace = AddPlace::Front;
-        clickRun(0, folder, fields);
-    };
-    bench.check = [prefix](const std::string &folder, int count) {
-        std::vector<std::string> expected = sampleNames(count);
-        for (std::string &name : expected)
-            name.insert(0, prefix);
-        return holdsExactly(folder, expected);
-    };
-    return bench;
+    return renameCase("AddName front", 0, fields, [prefix](const std::string &name) { return prefix + name; });
+}
+
+// Replaces "img_" ignoring letter case, so every name's "IMG_" goes through the folding.
+BenchCase convNameIgnoringCase()
+{
+    RunFields fields;
+    fields.searchText = u"img_"_s;
+    fields.replaceText = kAddText;
+    fields.replaceExact = false;
+    const std::string replacement = QFile::encodeName(kAddText).toStdString();
+    return renameCase("ConvName icase", 1, fields,
+                      [replacement](const std::string &name) { return replacement + name.substr(4); });
+}
+
+// Deletes the first four characters, "IMG_", wherever they occur in the name.
+BenchCase delRangeFront()
+{
+    RunFields fields;
+    fields.deleteCount = u"4"_s;
+    fields.deleteSide = DeleteSide::Front;
+    return renameCase("DelRange front", 3, fields, [](const std::string &name) {
+        const std::string deletion = name.substr(0, 4);
+        std::string result;
+        for (size_t pos = 0; pos < name.size();) {
+            if (name.compare(pos, deletion.size(), deletion) == 0) {
+                pos += deletion.size();
+            } else {
+                result += name[pos];
+                ++pos;
+            }
+        }
+        return result;
+    });
 }
 
 } // namespace
 
 std::vector<BenchCase> benchCases()
 {
-    return { addNameFront() };
+    return { addNameFront(), convNameIgnoringCase(), delRangeFront() };
 }
