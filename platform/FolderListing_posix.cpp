@@ -33,6 +33,15 @@ bool isPlainFile(int folderFd, const char *name)
     return fstatat(folderFd, name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
+bool isAscii(const char *bytes)
+{
+    for (; *bytes; ++bytes) {
+        if (static_cast<unsigned char>(*bytes) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList listPlainFiles(const QString &folder)
@@ -51,13 +60,14 @@ QStringList listPlainFiles(const QString &folder)
         const dirent *entry = readdir(dir);
         if (!entry)
             break;
-        const QByteArray bytes(entry->d_name);
+        const char *bytes = entry->d_name;
         // Leading dot: hidden on POSIX, and "." and ".." are not files.
-        if (bytes.startsWith('.'))
+        if (bytes[0] == '.')
             continue;
         // A name whose text does not turn back into the same bytes could name another file.
+        // ASCII always does, which spares most names the second conversion.
         const QString name = QFile::decodeName(bytes);
-        if (QFile::encodeName(name) != bytes)
+        if (!isAscii(bytes) && QFile::encodeName(name) != bytes)
             continue;
         if (entry->d_type != DT_REG && !isPlainFile(folderFd, entry->d_name))
             continue;
