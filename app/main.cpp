@@ -1,11 +1,14 @@
+#include "ApplicationFolder.h"
+#include "DialogFolderPicker.h"
+#include "frmMain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Kestrin"));
+    frmMain window([](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
+        applicationFolder());
     window.show();
     return app.exec();
 }

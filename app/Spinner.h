@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+// Two small arrow buttons that step a number within [minimum, maximum] and write it into a
+// buddy widget's property as text. A step starts from the number the buddy shows when it holds
+// one (the result is clamped to the range), and from the spinner's own value otherwise. Up and Down pressed in the buddy
+// or in the spinner step it as well.
+class Spinner final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Spinner(QWidget *parent = nullptr);
+
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    int minimum() const { return m_minimum; }
+    void setMinimum(int minimum) { m_minimum = minimum; }
+    int singleStep() const { return m_step; }
+    void setSingleStep(int step) { m_step = step; }
+    int value() const { return m_value; }
+    void setValue(int value) { m_value = value; }
+
+    // The widget whose property receives the value; its Up and Down keys step the spinner.
+    void setBuddy(QWidget *buddy);
+    QWidget *buddy() const { return m_buddy; }
+    void setBuddyProperty(const QByteArray &name) { m_buddyProperty = name; }
+    QByteArray buddyProperty() const { return m_buddyProperty; }
+    // When on, every step writes the new value into the buddy.
+    void setSyncBuddy(bool on) { m_syncBuddy = on; }
+    bool syncBuddy() const { return m_syncBuddy; }
+
+    // Steps by steps times the single step (negative steps go down), clamped to the range.
+    void stepBy(int steps);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The number a step starts from: the buddy's, when it shows one.
+    qint64 startValue() const;
+
+    QToolButton *m_up;
+    QToolButton *m_down;
+    QPointer<QWidget> m_buddy;
+    QByteArray m_buddyProperty;
+    int m_minimum = 0;
+    int m_maximum = 10;
+    int m_step = 1;
+    int m_value = 0;
+    bool m_syncBuddy = false;
+};

@@ -1,0 +1,378 @@
+#include "frmMain.h"
+
+#include "Spinner.h"
+#include "WorkFolderLabel.h"
+#include "WrappingCheckBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The layout is given in twips, 15 to a device-independent pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+template<typename Widget>
+Widget *place(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QString indexed(const QString &name, int index)
+{
+    return u"%1(%2)"_s.arg(name).arg(index);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    return place(new QPushButton(caption, parent), name, geometry);
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    return place(new QGroupBox(caption, parent), name, geometry);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    QLabel *result = place(new QLabel(caption, parent), name, geometry);
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, const QRect &geometry)
+{
+    QLineEdit *result = place(new QLineEdit(parent), name, geometry);
+    result->setAccessibleName(role);
+    return result;
+}
+
+QRadioButton *option(QWidget *parent, int index, const QString &caption, const QRect &geometry)
+{
+    return place(new QRadioButton(caption, parent), indexed(u"optBtn"_s, index), geometry);
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    return place(new WrappingCheckBox(u"大小区別"_s, parent), name, geometry);
+}
+
+// Keys that edit rather than type (Tab, Delete, and shortcuts held with Control such as paste)
+// never reach the key filter.
+bool isTypedCharacter(const QKeyEvent &event)
+{
+    if (event.text().isEmpty())
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Control with Alt is AltGr on Windows, which types characters.
+    return !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || (modifiers & Qt::AltModifier);
+}
+
+} // namespace
+
+frmMain::frmMain(const PickerFactory &makePicker, QString applicationFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_run(filList, m_renamer, *this)
+    , m_picker(makePicker(*this))
+    , m_applicationFolder(std::move(applicationFolder))
+{
+    setWindowTitle(u"Kestrin"_s);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(0, 0, 7650, 6345).size());
+    createControls();
+    setUpTabOrder();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+// Controls in their order of creation, so that later ones lie on top where they overlap.
+// Inside a group box, positions count from the box's own top-left corner.
+void frmMain::createControls()
+{
+    cmdUndo = button(this, u"cmdUndo"_s, u"やり直し(&R)"_s, twips(4560, 5910, 1335, 345));
+    cmdUndo->setEnabled(false);
+    cmdExit = button(this, u"cmdExit"_s, u"終了(&E)"_s, twips(5910, 5910, 1335, 345));
+
+    QGroupBox *frame3 = frame(this, u"Frame3"_s, u"作業フォルダ"_s, twips(300, 90, 6975, 975));
+    cmdShowdlg = button(frame3, u"cmdShowdlg"_s, u"設定(&S)"_s, twips(5010, 390, 1545, 345));
+    lblWorkpath = place(new WorkFolderLabel(frame3), u"lblWorkpath"_s, twips(300, 390, 4125, 435));
+
+    QGroupBox *frame2 = frame(this, u"Frame2"_s, QString(), twips(300, 1140, 6945, 4665));
+
+    QGroupBox *frame7 = frame(frame2, u"Frame7"_s, u"指定名付加"_s, twips(120, 390, 6675, 885));
+    txtPosition[0] = textBox(frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips(120, 330, 1545, 345));
+    QGroupBox *addPlace = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips(1980, 150, 2055, 555));
+    optBtn[4] = option(addPlace, 4, u"．前"_s, twips(1260, 180, 645, 315));
+    optBtn[0] = option(addPlace, 0, u"前"_s, twips(180, 180, 585, 315));
+    optBtn[1] = option(addPlace, 1, u"後"_s, twips(750, 180, 645, 315));
+    cmdFrmmain[0] = button(frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips(4890, 330, 1545, 345));
+
+    QGroupBox *frame6 = frame(frame2, u"Frame6"_s, u"指定名変換"_s, twips(120, 1410, 6675, 855));
+    chkStr1 = checkBox(frame6, u"chkStr1"_s, twips(4050, 300, 735, 375));
+    txtPosition[1] = textBox(frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips(120, 330, 1545, 345));
+    txtPosition[3] = textBox(frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s, twips(2250, 330, 1545, 345));
+    cmdFrmmain[1] = button(frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips(4890, 330, 1545, 345));
+    label(frame6, indexed(u"Label1"_s, 3), u"To"_s, twips(2250, 150, 345, 225));
+
+    QGroupBox *frame5 = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips(120, 2430, 6675, 885));
+    chkStr2 = checkBox(frame5, u"chkStr2"_s, twips(4080, 360, 705, 405));
+    txtRange[0] = textBox(frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips(120, 390, 525, 345));
+    txtRange[1] = textBox(frame5, indexed(u"txtRange"_s, 1), u"範囲の終了文字列"_s, twips(1140, 390, 525, 345));
+    txtPosition[4] = textBox(frame5, indexed(u"txtPosition"_s, 4), u"範囲の変換後の文字列"_s, twips(2250, 390, 1545, 345));
+    cmdFrmmain[2] = button(frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips(4890, 390, 1545, 345));
+    label(frame5, u"Label2"_s, u"～"_s, twips(630, 390, 525, 225))->setAlignment(Qt::AlignCenter);
+    label(frame5, indexed(u"Label1"_s, 4), u"To"_s, twips(2250, 210, 915, 225));
+
+    QGroupBox *frame4 = frame(frame2, u"Frame4"_s, u"指定範囲削除"_s, twips(120, 3420, 6675, 885));
+    txtPosition[2] = textBox(frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips(120, 330, 1515, 345));
+    QGroupBox *deleteSide = frame(frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips(2250, 210, 1575, 555));
+    optBtn[3] = option(deleteSide, 3, u"後"_s, twips(690, 180, 705, 315));
+    optBtn[2] = option(deleteSide, 2, u"前"_s, twips(150, 180, 525, 315));
+    cmdFrmmain[3] = button(frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips(4890, 390, 1545, 345));
+    updBtn = place(new Spinner(frame4), u"updBtn"_s, twips(1590, 330, 240, 375));
+    updBtn->setAccessibleName(u"削除する文字数の増減"_s);
+
+    lblStatus = label(this, u"lblStatus"_s, u"READY"_s, twips(300, 5880, 3255, 345));
+
+    optBtn[0]->setChecked(true);
+    optBtn[2]->setChecked(true);
+
+    connect(cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(cmdShowdlg, &QPushButton::clicked, this, &frmMain::cmdShowdlg_Click);
+    for (int i = 0; i < int(cmdFrmmain.size()); ++i)
+        connect(cmdFrmmain[i], &QPushButton::clicked, this, [this, i] { cmdFrmmain_Click(i); });
+    for (QLineEdit *field : txtPosition)
+        field->installEventFilter(this);
+}
+
+// Tab goes by tab index over the controls that take the focus. Every option button has its own
+// place; the toolkit gives Tab only to the selected button of a group, so a group is reached at
+// the place of its selected button.
+void frmMain::setUpTabOrder()
+{
+    const QList<QWidget *> order {
+        cmdShowdlg,              // 0
+        txtPosition[0],          // 1
+        optBtn[0],               // 2
+        cmdFrmmain[0],           // 3
+        txtPosition[1],          // 4
+        txtPosition[3],          // 5
+        cmdFrmmain[1],           // 6
+        txtRange[0],             // 7
+        txtRange[1],             // 8
+        txtPosition[4],          // 9
+        cmdFrmmain[2],           // 10
+        txtPosition[2],          // 11
+        optBtn[2],               // 12
+        cmdFrmmain[3],           // 13
+        cmdUndo,                 // 14
+        cmdExit,                 // 15
+        optBtn[3],               // 23
+        updBtn,                  // 24
+        optBtn[1],               // 32
+        optBtn[4],               // 33
+        chkStr1,                 // 34
+        chkStr2,                 // 35
+    };
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::Form_Load()
+{
+    objSetfolder.emplace(*m_picker, static_cast<MessageSink &>(*this), m_applicationFolder);
+    objSetfolder->Setobj(*lblWorkpath);
+    objSetfolder->SetBegin();
+
+    // The spinner's set-up: range 1 to 255 by 1, bound to the count field's text, which starts
+    // at "1". Its own value is only where a step starts when the field holds no number.
+    updBtn->setMaximum(255);
+    updBtn->setMinimum(1);
+    updBtn->setSingleStep(1);
+    updBtn->setValue(1);
+    updBtn->setBuddy(txtPosition[2]);
+    txtPosition[2]->setText(u"1"_s);
+    updBtn->setValue(updBtn->maximum());
+    updBtn->setBuddyProperty("text");
+    updBtn->setSyncBuddy(true);
+
+    cmdShowdlg->setFocus();
+}
+
+void frmMain::Form_Unload()
+{
+    if (!objSetfolder)
+        return;
+    objSetfolder->Releaseobj();
+    objSetfolder.reset();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::cmdExit_Click()
+{
+    close();
+}
+
+void frmMain::cmdShowdlg_Click()
+{
+    // The window keeps its controls after unloading; the chooser is gone by then.
+    if (objSetfolder)
+        objSetfolder->Opendlg();
+    cmdUndo->setEnabled(false);
+}
+
+void frmMain::cmdFrmmain_Click(int index)
+{
+    const RunFields fields = readFields();
+    whileBusy([&] { m_run.cmdFrmmain_Click(index, lblWorkpath->caption(), fields); });
+}
+
+void frmMain::cmdUndo_Click()
+{
+    whileBusy([this] { m_run.cmdUndo_Click(); });
+}
+
+void frmMain::txtPosition_KeyPress(int index, char16_t &keyAscii)
+{
+    if (index != 2)
+        return;
+    if ((keyAscii >= u'0' && keyAscii <= u'9') || keyAscii == u'\b')
+        return;
+    keyAscii = 0;
+}
+
+QString frmMain::keptCharacters(int index, const QString &text)
+{
+    QString kept;
+    for (QChar character : text) {
+        char16_t keyAscii = character.unicode();
+        txtPosition_KeyPress(index, keyAscii);
+        if (keyAscii != 0)
+            kept += QChar(keyAscii);
+    }
+    return kept;
+}
+
+// Feeds every character typed into a position field, by key or through an input method, to
+// txtPosition_KeyPress and drops the ones it discards.
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto field = std::find(txtPosition.begin(), txtPosition.end(), watched);
+    if (field == txtPosition.end())
+        return QWidget::eventFilter(watched, event);
+    const int index = int(field - txtPosition.begin());
+
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (!isTypedCharacter(key))
+            return false;
+        const QString kept = keptCharacters(index, key.text());
+        if (kept == key.text())
+            return false;
+        if (!kept.isEmpty())
+            (*field)->insert(kept);
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        const auto &input = static_cast<const QInputMethodEvent &>(*event);
+        const QString kept = keptCharacters(index, input.commitString());
+        if (kept == input.commitString())
+            return false;
+        QInputMethodEvent filtered(input.preeditString(), input.attributes());
+        filtered.setCommitString(kept, input.replacementStart(), input.replacementLength());
+        QCoreApplication::sendEvent(*field, &filtered);
+        return true;
+    }
+    return false;
+}
+
+RunFields frmMain::readFields() const
+{
+    RunFields fields;
+    fields.addText = txtPosition[0]->text();
+    fields.addPlace = optBtn[1]->isChecked() ? AddPlace::Back
+        : optBtn[4]->isChecked()             ? AddPlace::BeforeLastFour
+                                             : AddPlace::Front;
+    fields.searchText = txtPosition[1]->text();
+    fields.replaceText = txtPosition[3]->text();
+    fields.replaceExact = chkStr1->isChecked();
+    fields.rangeStart = txtRange[0]->text();
+    fields.rangeEnd = txtRange[1]->text();
+    fields.rangeReplace = txtPosition[4]->text();
+    fields.rangeExact = chkStr2->isChecked();
+    fields.deleteCount = txtPosition[2]->text();
+    fields.deleteSide = optBtn[3]->isChecked() ? DeleteSide::Back : DeleteSide::Front;
+    return fields;
+}
+
+void frmMain::whileBusy(const std::function<void()> &work)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy = true;
+    // Restored however the work ends.
+    const auto restore = qScopeGuard([this] {
+        m_busy = false;
+        QGuiApplication::restoreOverrideCursor();
+    });
+    work();
+}
+
+void frmMain::setStatus(const QString &text)
+{
+    lblStatus->setText(text);
+}
+
+void frmMain::showMessage(const QString &prompt, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
+    // File names in a message are text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    // The box waits for the user: it shows the normal cursor even in the middle of a run.
+    if (m_busy)
+        QGuiApplication::restoreOverrideCursor();
+    const auto resume = qScopeGuard([this] {
+        if (m_busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    });
+    box.exec();
+}
+
+void frmMain::setUndoEnabled(bool enabled)
+{
+    cmdUndo->setEnabled(enabled);
+}

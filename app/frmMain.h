@@ -1,0 +1,90 @@
+#pragma once
+
+#include "BatchRun.h"
+#include "FileList.h"
+#include "FileRename.h"
+#include "FolderPicker.h"
+#include "MessageSink.h"
+#include "RunView.h"
+#include "clsSetfolder.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Spinner;
+class WorkFolderLabel;
+
+// The program's only window: the work-folder group, the four rename groups with their run
+// buttons, the status line and the undo and exit buttons, in a fixed layout. Its handlers read
+// the controls, call one function of the layers below and show what comes back; the window
+// holds no rename logic. It is the view of the runs and of the chooser (status label, message
+// boxes, undo button).
+class frmMain final : public QWidget, private RunView, private MessageSink
+{
+    Q_OBJECT
+
+public:
+    // Makes the folder picker owned by the window; main passes the real dialog, tests a double.
+    using PickerFactory = std::function<std::unique_ptr<FolderPicker>(QWidget &owner)>;
+
+    // applicationFolder holds the settings file and is the fallback work folder.
+    frmMain(const PickerFactory &makePicker, QString applicationFolder, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setUpTabOrder();
+
+    void Form_Load();
+    void Form_Unload();
+    void cmdExit_Click();
+    void cmdShowdlg_Click();
+    void cmdFrmmain_Click(int index);
+    void cmdUndo_Click();
+    // keyAscii is the typed character; setting it to 0 discards it.
+    void txtPosition_KeyPress(int index, char16_t &keyAscii);
+
+    // The typed characters of text that the key filter of txtPosition(index) lets through.
+    QString keptCharacters(int index, const QString &text);
+    RunFields readFields() const;
+    // Runs work under the busy cursor, which message boxes lift while they wait for the user.
+    void whileBusy(const std::function<void()> &work);
+
+    void setStatus(const QString &text) override;
+    void showMessage(const QString &prompt, const QString &title) override;
+    void setUndoEnabled(bool enabled) override;
+
+    QPushButton *cmdUndo = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdShowdlg = nullptr;
+    WorkFolderLabel *lblWorkpath = nullptr;
+    std::array<QPushButton *, 4> cmdFrmmain {};
+    std::array<QLineEdit *, 5> txtPosition {};
+    std::array<QLineEdit *, 2> txtRange {};
+    std::array<QRadioButton *, 5> optBtn {};
+    QCheckBox *chkStr1 = nullptr;
+    QCheckBox *chkStr2 = nullptr;
+    Spinner *updBtn = nullptr;
+    QLabel *lblStatus = nullptr;
+
+    FolderFileList filList;
+    NoReplaceRename m_renamer;
+    BatchRun m_run;
+    std::unique_ptr<FolderPicker> m_picker;
+    QString m_applicationFolder;
+    std::optional<clsSetfolder> objSetfolder;
+    bool m_busy = false;
+};

@@ -1,0 +1,686 @@
+// The main window driven as a user drives it: real widgets, headless, on real temporary folders.
+#include "FolderPicker.h"
+#include "PathSeparator.h"
+#include "TestFolder.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A folder picker that answers with a set folder ("" is a cancel) and records where it opened.
+class ScriptedPicker final : public FolderPicker
+{
+public:
+    QString pickFolder(const QString &start) override
+    {
+        starts.append(start);
+        return answer;
+    }
+
+    QString answer;
+    QStringList starts;
+};
+
+// Closes every message box as soon as it shows, recording "title: text", and notes every way a
+// box differs from the program's boxes: modal to the window, no icon, one OK button, plain
+// cursor while it waits.
+class BoxCloser final : public QObject
+{
+public:
+    explicit BoxCloser(const QWidget *owner)
+        : m_owner(owner)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeShownBox);
+        m_timer.start(5);
+    }
+
+    QStringList takeBoxes() { return std::exchange(boxes, {}); }
+
+    QStringList boxes;
+    QStringList faults;
+
+private:
+    void closeShownBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        boxes.append(box->windowTitle() + u": "_s + box->text());
+        if (box->icon() != QMessageBox::NoIcon)
+            faults.append(u"icon"_s);
+        if (box->buttons().size() != 1 || box->standardButtons() != QMessageBox::Ok)
+            faults.append(u"buttons"_s);
+        if (box->parentWidget() != m_owner || !box->isModal())
+            faults.append(u"not modal to the window"_s);
+        if (QGuiApplication::overrideCursor())
+            faults.append(u"busy cursor over the box"_s);
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    const QWidget *m_owner;
+    QTimer m_timer;
+};
+
+// The real window with a scripted picker, over a program folder of its own (which holds the
+// settings file), shown and active.
+class Window
+{
+public:
+    explicit Window(const QString &programFolder)
+        : window([this](QWidget &) {
+            auto scripted = std::make_unique<ScriptedPicker>();
+            picker = scripted.get();
+            return scripted;
+        },
+            QDir::toNativeSeparators(programFolder))
+        , closer(&window)
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the window did not become active");
+    }
+
+    template<typename Widget = QWidget>
+    Widget *find(const QString &name) const
+    {
+        Widget *widget = window.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *field(const QString &name) const { return find<QLineEdit>(name); }
+    QString status() const { return find<QLabel>(u"lblStatus"_s)->text(); }
+    QString workFolder() const { return find<QLabel>(u"lblWorkpath"_s)->text(); }
+    bool undoEnabled() const { return find(u"cmdUndo"_s)->isEnabled(); }
+    void click(const QString &name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
+
+    // Chooses folder through the settings button, as the user does.
+    void chooseWorkFolder(const QString &folder) const
+    {
+        picker->answer = folder;
+        click(u"cmdShowdlg"_s);
+    }
+
+    ScriptedPicker *picker = nullptr;
+    frmMain window;
+    BoxCloser closer;
+};
+
+QString focusedName()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : u"(nothing)"_s;
+}
+
+QString finished()
+{
+    return u"終了: 終了しました。"_s;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void layout_data();
+    void layout();
+    void tabOrder_data();
+    void tabOrder();
+    void accessKeysClick_data();
+    void accessKeysClick();
+    void sharedAccessKeyMovesFocus();
+    void keyFilter_data();
+    void keyFilter();
+    void pasteBypassesKeyFilter_data();
+    void pasteBypassesKeyFilter();
+    void spinner_data();
+    void spinner();
+    void wholeRuns_data();
+    void wholeRuns();
+    void undoButton();
+    void settingsButton_data();
+    void settingsButton();
+    void closing_data();
+    void closing();
+
+private:
+    QTemporaryDir m_programFolder;
+};
+
+void MainWindowTest::startState()
+{
+    Window w(m_programFolder.path());
+    QCOMPARE(w.window.windowTitle(), u"Kestrin"_s);
+    QCOMPARE(w.window.size(), QSize(510, 423));
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+    QCOMPARE(QApplication::focusWidget(), w.find(u"cmdShowdlg"_s));
+    QVERIFY(!w.undoEnabled());
+    QCOMPARE(w.status(), u"READY"_s);
+    // No settings file yet: the program's own folder, ending in the separator.
+    QCOMPARE(w.workFolder(), QDir::toNativeSeparators(m_programFolder.path()) + kPathSeparator);
+
+    for (int i : { 0, 2 })
+        QVERIFY(w.find<QRadioButton>(u"optBtn(%1)"_s.arg(i))->isChecked());
+    for (int i : { 1, 3, 4 })
+        QVERIFY(!w.find<QRadioButton>(u"optBtn(%1)"_s.arg(i))->isChecked());
+    QVERIFY(!w.find<QCheckBox>(u"chkStr1"_s)->isChecked());
+    QVERIFY(!w.find<QCheckBox>(u"chkStr2"_s)->isChecked());
+
+    const QList<QLineEdit *> fields = w.window.findChildren<QLineEdit *>();
+    QCOMPARE(fields.size(), 7);
+    for (const QLineEdit *field : fields) {
+        QCOMPARE(field->text(), field->objectName() == u"txtPosition(2)"_s ? u"1"_s : QString());
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+    }
+    QVERIFY(w.closer.boxes.isEmpty());
+}
+
+// Every control: kind, container, caption and place in twips (15 to a pixel) within its container.
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+
+    const auto row = [](const char *name, const char *kind, const char *container, const QString &caption,
+                         int left, int top, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container) << caption
+                            << QRect(left, top, width, height);
+    };
+    row("cmdUndo", "QPushButton", "", u"やり直し(&R)"_s, 4560, 5910, 1335, 345);
+    row("cmdExit", "QPushButton", "", u"終了(&E)"_s, 5910, 5910, 1335, 345);
+    row("Frame3", "QGroupBox", "", u"作業フォルダ"_s, 300, 90, 6975, 975);
+    row("cmdShowdlg", "QPushButton", "Frame3", u"設定(&S)"_s, 5010, 390, 1545, 345);
+    row("lblWorkpath", "QLabel", "Frame3", {}, 300, 390, 4125, 435);
+    row("Frame2", "QGroupBox", "", {}, 300, 1140, 6945, 4665);
+    row("Frame7", "QGroupBox", "Frame2", u"指定名付加"_s, 120, 390, 6675, 885);
+    row("txtPosition(0)", "QLineEdit", "Frame7", {}, 120, 330, 1545, 345);
+    row("Frame1(0)", "QGroupBox", "Frame7", u"対象位置"_s, 1980, 150, 2055, 555);
+    row("optBtn(4)", "QRadioButton", "Frame1(0)", u"．前"_s, 1260, 180, 645, 315);
+    row("optBtn(0)", "QRadioButton", "Frame1(0)", u"前"_s, 180, 180, 585, 315);
+    row("optBtn(1)", "QRadioButton", "Frame1(0)", u"後"_s, 750, 180, 645, 315);
+    row("cmdFrmmain(0)", "QPushButton", "Frame7", u"付加(&A)"_s, 4890, 330, 1545, 345);
+    row("Frame6", "QGroupBox", "Frame2", u"指定名変換"_s, 120, 1410, 6675, 855);
+    row("chkStr1", "QCheckBox", "Frame6", u"大小区別"_s, 4050, 300, 735, 375);
+    row("txtPosition(1)", "QLineEdit", "Frame6", {}, 120, 330, 1545, 345);
+    row("txtPosition(3)", "QLineEdit", "Frame6", {}, 2250, 330, 1545, 345);
+    row("cmdFrmmain(1)", "QPushButton", "Frame6", u"変換(&C)"_s, 4890, 330, 1545, 345);
+    row("Label1(3)", "QLabel", "Frame6", u"To"_s, 2250, 150, 345, 225);
+    row("Frame5", "QGroupBox", "Frame2", u"指定範囲変換"_s, 120, 2430, 6675, 885);
+    row("chkStr2", "QCheckBox", "Frame5", u"大小区別"_s, 4080, 360, 705, 405);
+    row("txtRange(0)", "QLineEdit", "Frame5", {}, 120, 390, 525, 345);
+    row("txtRange(1)", "QLineEdit", "Frame5", {}, 1140, 390, 525, 345);
+    row("txtPosition(4)", "QLineEdit", "Frame5", {}, 2250, 390, 1545, 345);
+    row("cmdFrmmain(2)", "QPushButton", "Frame5", u"変換(&E)"_s, 4890, 390, 1545, 345);
+    row("Label2", "QLabel", "Frame5", u"～"_s, 630, 390, 525, 225);
+    row("Label1(4)", "QLabel", "Frame5", u"To"_s, 2250, 210, 915, 225);
+    row("Frame4", "QGroupBox", "Frame2", u"指定範囲削除"_s, 120, 3420, 6675, 885);
+    row("txtPosition(2)", "QLineEdit", "Frame4", u"1"_s, 120, 330, 1515, 345);
+    row("Frame1(1)", "QGroupBox", "Frame4", u"削除開始位置"_s, 2250, 210, 1575, 555);
+    row("optBtn(3)", "QRadioButton", "Frame1(1)", u"後"_s, 690, 180, 705, 315);
+    row("optBtn(2)", "QRadioButton", "Frame1(1)", u"前"_s, 150, 180, 525, 315);
+    row("cmdFrmmain(3)", "QPushButton", "Frame4", u"削除(&D)"_s, 4890, 390, 1545, 345);
+    row("updBtn", "QWidget", "Frame4", {}, 1590, 330, 240, 375);
+    row("lblStatus", "QLabel", "", u"READY"_s, 300, 5880, 3255, 345);
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, container);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+
+    Window w(m_programFolder.path());
+    const QWidget *control = w.find(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control->inherits(kind.toLatin1().constData()));
+    QCOMPARE(control->parentWidget(), container.isEmpty() ? &w.window : w.find(container));
+    QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QVERIFY(control->isVisible());
+
+    QString shown;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        shown = button->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        shown = box->title();
+    else if (const auto *label = qobject_cast<const QLabel *>(control))
+        shown = label->text();
+    else if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        shown = field->text();
+    if (control->objectName() != u"lblWorkpath"_s)
+        QCOMPARE(shown, caption);
+}
+
+void MainWindowTest::tabOrder_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<bool>("afterRun");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList head { u"cmdShowdlg"_s, u"txtPosition(0)"_s };
+    const QStringList middle { u"cmdFrmmain(0)"_s, u"txtPosition(1)"_s, u"txtPosition(3)"_s,
+        u"cmdFrmmain(1)"_s, u"txtRange(0)"_s, u"txtRange(1)"_s, u"txtPosition(4)"_s,
+        u"cmdFrmmain(2)"_s, u"txtPosition(2)"_s };
+    const QStringList checkBoxes { u"chkStr1"_s, u"chkStr2"_s };
+
+    QTest::newRow("start: groups at their first buttons, undo disabled")
+        << QStringList {} << false
+        << head + QStringList { u"optBtn(0)"_s } + middle
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s } + checkBoxes;
+    QTest::newRow("add at the back, delete from the back")
+        << QStringList { u"optBtn(1)"_s, u"optBtn(3)"_s } << false
+        << head + middle
+            + QStringList { u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"optBtn(3)"_s, u"updBtn"_s, u"optBtn(1)"_s }
+            + checkBoxes;
+    QTest::newRow("add before the full stop")
+        << QStringList { u"optBtn(4)"_s } << false
+        << head + middle
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s, u"optBtn(4)"_s }
+            + checkBoxes;
+    QTest::newRow("undo enabled after a run")
+        << QStringList {} << true
+        << head + QStringList { u"optBtn(0)"_s } + middle
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdUndo"_s, u"cmdExit"_s, u"updBtn"_s }
+            + checkBoxes;
+}
+
+void MainWindowTest::tabOrder()
+{
+    QFETCH(QStringList, select);
+    QFETCH(bool, afterRun);
+    QFETCH(QStringList, order);
+
+    Window w(m_programFolder.path());
+    for (const QString &name : select)
+        w.click(name);
+    TestFolder folder;
+    if (afterRun) {
+        QVERIFY(folder.create(u"a.txt"_s));
+        w.chooseWorkFolder(folder.path());
+        w.field(u"txtPosition(0)"_s)->setText(u"x"_s);
+        w.click(u"cmdFrmmain(0)"_s);
+        QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+        QVERIFY(w.undoEnabled());
+        // The closed box hands the activation back to the window.
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    }
+
+    w.find(u"cmdShowdlg"_s)->setFocus(Qt::OtherFocusReason);
+    QStringList forward { focusedName() };
+    for (int i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(&w.window, Qt::Key_Tab);
+        forward.append(focusedName());
+    }
+    QCOMPARE(forward, order + QStringList { order.first() }); // around to the start again
+
+    QTest::keyClick(&w.window, Qt::Key_Backtab);
+    QCOMPARE(focusedName(), order.last());
+}
+
+void MainWindowTest::accessKeysClick_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("S settings") << Qt::Key_S << u"cmdShowdlg"_s << 1;
+    QTest::newRow("A add") << Qt::Key_A << u"cmdFrmmain(0)"_s << 1;
+    QTest::newRow("C replace") << Qt::Key_C << u"cmdFrmmain(1)"_s << 1;
+    QTest::newRow("D delete") << Qt::Key_D << u"cmdFrmmain(3)"_s << 1;
+    QTest::newRow("R undo, disabled") << Qt::Key_R << u"cmdUndo"_s << 0;
+}
+
+void MainWindowTest::accessKeysClick()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+
+    QTemporaryDir emptyFolder;
+    Window w(emptyFolder.path());
+    w.picker->answer = QString();
+    QSignalSpy clicked(w.find<QPushButton>(button), &QPushButton::clicked);
+    QTest::keyClick(&w.window, key, Qt::AltModifier);
+    QTRY_COMPARE(clicked.size(), clicks);
+    QVERIFY(w.closer.faults.isEmpty());
+}
+
+// Two buttons share E: the key moves the focus between them and clicks neither.
+void MainWindowTest::sharedAccessKeyMovesFocus()
+{
+    Window w(m_programFolder.path());
+    QSignalSpy replaceRange(w.find<QPushButton>(u"cmdFrmmain(2)"_s), &QPushButton::clicked);
+    QSignalSpy exit(w.find<QPushButton>(u"cmdExit"_s), &QPushButton::clicked);
+
+    QStringList focused;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
+        focused.append(focusedName());
+    }
+    QCOMPARE(QSet<QString>(focused.begin(), focused.end()), (QSet<QString> { u"cmdFrmmain(2)"_s, u"cmdExit"_s }));
+    QVERIFY(focused[0] != focused[1]);
+    QCOMPARE(focused[0], focused[2]);
+    QCOMPARE(replaceRange.size(), 0);
+    QCOMPARE(exit.size(), 0);
+    QVERIFY(w.window.isVisible());
+}
+
+void MainWindowTest::keyFilter_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed"); // the key's text, or an input method's commit
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("expected");
+
+    const QString count = u"txtPosition(2)"_s;
+    QTest::newRow("digit enters") << count << int(Qt::Key_5) << u"5"_s << false << u"75"_s;
+    QTest::newRow("letter discarded") << count << int(Qt::Key_A) << u"a"_s << false << u"7"_s;
+    QTest::newRow("space discarded") << count << int(Qt::Key_Space) << u" "_s << false << u"7"_s;
+    QTest::newRow("minus discarded") << count << int(Qt::Key_Minus) << u"-"_s << false << u"7"_s;
+    QTest::newRow("full-width digit discarded") << count << int(Qt::Key_unknown) << u"５"_s << false << u"7"_s;
+    QTest::newRow("Enter discarded") << count << int(Qt::Key_Return) << u"\r"_s << false << u"7"_s;
+    QTest::newRow("backspace deletes") << count << int(Qt::Key_Backspace) << u"\b"_s << false << QString();
+    QTest::newRow("input method: full-width digits discarded") << count << 0 << u"１２"_s << true << u"7"_s;
+    QTest::newRow("input method: ASCII digits enter") << count << 0 << u"12"_s << true << u"712"_s;
+    QTest::newRow("input method: only the digits of a mix enter") << count << 0 << u"1あ2"_s << true << u"712"_s;
+    QTest::newRow("other fields take letters") << u"txtPosition(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
+    QTest::newRow("other fields take full-width digits") << u"txtPosition(1)"_s << int(Qt::Key_unknown) << u"５"_s << false << u"7５"_s;
+    QTest::newRow("other fields take input method text") << u"txtPosition(4)"_s << 0 << u"あ"_s << true << u"7あ"_s;
+    QTest::newRow("range fields take letters") << u"txtRange(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
+}
+
+void MainWindowTest::keyFilter()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, expected);
+
+    Window w(m_programFolder.path());
+    QLineEdit *edit = w.field(field);
+    edit->setText(u"7"_s);
+    edit->setFocus(Qt::OtherFocusReason);
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(edit, &commit);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), typed, Qt::NoModifier);
+    }
+    QCOMPARE(edit->text(), expected);
+}
+
+void MainWindowTest::pasteBypassesKeyFilter_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("context menu paste") << false;
+    QTest::newRow("Ctrl+V") << true;
+}
+
+void MainWindowTest::pasteBypassesKeyFilter()
+{
+    QFETCH(bool, byKey);
+
+    Window w(m_programFolder.path());
+    QLineEdit *count = w.field(u"txtPosition(2)"_s);
+    count->clear();
+    count->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(u"2.5"_s);
+    if (byKey)
+        QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+    else
+        count->paste();
+    QCOMPARE(count->text(), u"2.5"_s);
+}
+
+void MainWindowTest::spinner_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("up from the start text") << u"1"_s << u"up button"_s << u"2"_s;
+    QTest::newRow("Up key in the field") << u"1"_s << u"Up key"_s << u"2"_s;
+    QTest::newRow("down from the field's number") << u"100"_s << u"down button"_s << u"99"_s;
+    QTest::newRow("Down key in the field") << u"100"_s << u"Down key"_s << u"99"_s;
+    QTest::newRow("down stops at 1") << u"1"_s << u"Down key"_s << u"1"_s;
+    QTest::newRow("up stops at 255") << u"255"_s << u"up button"_s << u"255"_s;
+    QTest::newRow("a number above the range steps down to 255") << u"300"_s << u"Down key"_s << u"255"_s;
+    QTest::newRow("0 steps up to 1") << u"0"_s << u"up button"_s << u"1"_s;
+    QTest::newRow("no number: from the spinner's own value, 255") << u"abc"_s << u"down button"_s << u"254"_s;
+    QTest::newRow("empty field: from the spinner's own value") << QString() << u"Up key"_s << u"255"_s;
+}
+
+void MainWindowTest::spinner()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+
+    Window w(m_programFolder.path());
+    QLineEdit *count = w.field(u"txtPosition(2)"_s);
+    count->setText(start);
+    const QList<QAbstractButton *> arrows = w.find(u"updBtn"_s)->findChildren<QAbstractButton *>();
+    QCOMPARE(arrows.size(), 2);
+    const auto arrow = [&](Qt::ArrowType type) {
+        return *std::find_if(arrows.begin(), arrows.end(),
+            [type](QAbstractButton *b) { return qobject_cast<QToolButton *>(b)->arrowType() == type; });
+    };
+    if (action == u"up button")
+        QTest::mouseClick(arrow(Qt::UpArrow), Qt::LeftButton);
+    else if (action == u"down button")
+        QTest::mouseClick(arrow(Qt::DownArrow), Qt::LeftButton);
+    else
+        QTest::keyClick(count, action == u"Up key" ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(count->text(), expected);
+}
+
+// One click of a run button after filling its group: what the disk, the boxes, the status and
+// the undo button show afterwards.
+void MainWindowTest::wholeRuns_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("input");  // "control=text" for fields, a plain name is clicked
+    QTest::addColumn<int>("run");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("undo");
+
+    const QString error = u"ERROR: "_s;
+    const QString sameName = error + u"エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
+    const QString emptyName = error + u"エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
+    const QStringList ab { u"a.txt"_s, u"b.txt"_s };
+
+    QTest::newRow("add in front") << ab << QStringList { u"txtPosition(0)=x_"_s } << 0
+                                  << QStringList { u"x_a.txt"_s, u"x_b.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("add at the back") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(1)"_s } << 0
+                                     << QStringList { u"a.txt_x"_s, u"b.txt_x"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("add before the full stop") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(4)"_s } << 0
+                                              << QStringList { u"a_x.txt"_s, u"b_x.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("add: empty text refused") << ab << QStringList {} << 0
+                                             << ab << QStringList {} << u"指定名付加が空"_s << false;
+    QTest::newRow("add: a name that exists is taken back") << QStringList { u"a"_s, u"xa"_s } << QStringList { u"txtPosition(0)=x"_s } << 0
+                                                           << QStringList { u"a"_s, u"xa"_s } << QStringList { sameName } << u"READY"_s << false;
+
+    const QStringList photos { u"Photo1.JPG"_s, u"photo2.jpg"_s };
+    QTest::newRow("replace ignoring case") << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s } << 1
+                                           << QStringList { u"img1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("replace telling case apart") << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s, u"chkStr1"_s } << 1
+                                                << QStringList { u"Photo1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("replace: empty search text refused") << photos << QStringList { u"txtPosition(3)=img"_s } << 1
+                                                        << photos << QStringList {} << u"指定名変換が空"_s << false;
+    QTest::newRow("replace: an empty name is taken back") << QStringList { u"a"_s, u"b"_s } << QStringList { u"txtPosition(1)=b"_s } << 1
+                                                          << QStringList { u"a"_s, u"b"_s } << QStringList { emptyName } << u"READY"_s << false;
+
+    const QStringList tagged { u"abc[tag]def.txt"_s, u"plain.txt"_s };
+    QTest::newRow("replace a range") << tagged << QStringList { u"txtRange(0)=["_s, u"txtRange(1)=]"_s, u"txtPosition(4)=X"_s } << 2
+                                     << QStringList { u"abcXdef.txt"_s, u"plain.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("replace range: markers found with case told apart") << QStringList { u"XAyB.txt"_s }
+                                                                        << QStringList { u"txtRange(0)=a"_s, u"txtRange(1)=b"_s, u"txtPosition(4)=-"_s, u"chkStr2"_s } << 2
+                                                                        << QStringList { u"XAyB.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("replace range: empty marker does nothing") << tagged << QStringList { u"txtRange(0)=["_s } << 2
+                                                              << tagged << QStringList {} << u"READY"_s << false;
+
+    QTest::newRow("delete from the front, the start count 1") << QStringList { u"a1.txt"_s, u"b2.txt"_s } << QStringList {} << 3
+                                                               << QStringList { u"1.txt"_s, u"2.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("delete from the back") << QStringList { u"memo.txt"_s } << QStringList { u"txtPosition(2)=4"_s, u"optBtn(3)"_s } << 3
+                                          << QStringList { u"memo"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("delete: no number refused") << ab << QStringList { u"txtPosition(2)="_s } << 3
+                                               << ab << QStringList {} << u"入力値が不正"_s << false;
+}
+
+void MainWindowTest::wholeRuns()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, input);
+    QFETCH(int, run);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, status);
+    QFETCH(bool, undo);
+
+    TestFolder folder;
+    QVERIFY(folder.create(files));
+    Window w(m_programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    QCOMPARE(w.workFolder(), folder.path());
+    for (const QString &item : input) {
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals < 0) {
+            w.click(item);
+            continue;
+        }
+        QLineEdit *field = w.field(item.left(equals));
+        field->setText(item.mid(equals + 1));
+    }
+
+    w.click(u"cmdFrmmain(%1)"_s.arg(run));
+    QTRY_COMPARE(w.closer.boxes, boxes);
+    expected.sort();
+    QCOMPARE(folder.names(), expected);
+    QCOMPARE(w.status(), status);
+    QCOMPARE(w.undoEnabled(), undo);
+    QCOMPARE(w.closer.faults, QStringList());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void MainWindowTest::undoButton()
+{
+    const QStringList names { u"a.txt"_s, u"b.txt"_s };
+    TestFolder folder;
+    QVERIFY(folder.create(names));
+    Window w(m_programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+    QCOMPARE(folder.names(), (QStringList { u"new_a.txt"_s, u"new_b.txt"_s }));
+
+    w.click(u"cmdUndo"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+    QCOMPARE(folder.contents(), TestFolder::untouched(names));
+    QVERIFY(!w.undoEnabled());
+    QCOMPARE(w.status(), u"READY"_s);
+    QCOMPARE(w.closer.faults, QStringList());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// The settings button opens the picker on the work folder and disables the undo whatever the
+// user answers; a chosen folder becomes the work folder and is remembered at the next start.
+void MainWindowTest::settingsButton_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("folder chosen") << true;
+}
+
+void MainWindowTest::settingsButton()
+{
+    QFETCH(bool, choose);
+
+    QTemporaryDir programFolder;
+    TestFolder first;
+    TestFolder second;
+    QVERIFY(first.create(u"a.txt"_s));
+    {
+        Window w(programFolder.path());
+        w.chooseWorkFolder(first.path());
+        w.field(u"txtPosition(0)"_s)->setText(u"x"_s);
+        w.click(u"cmdFrmmain(0)"_s);
+        QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+        QVERIFY(w.undoEnabled());
+
+        w.chooseWorkFolder(choose ? second.path() : QString());
+        QCOMPARE(w.picker->starts.last(), first.path());
+        QVERIFY(!w.undoEnabled());
+        QCOMPARE(w.workFolder(), choose ? second.path() : first.path());
+        QVERIFY(w.closer.boxes.isEmpty());
+        w.window.close();
+    }
+    Window next(programFolder.path());
+    QCOMPARE(next.workFolder(), choose ? second.path() : first.path());
+}
+
+// Every way of closing unloads the window: it goes, and the chooser is released, so the settings
+// button no longer reaches it.
+void MainWindowTest::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("exit button") << u"exit button"_s;
+    QTest::newRow("access key E, then space") << u"access key"_s;
+    QTest::newRow("close box") << u"close box"_s;
+}
+
+void MainWindowTest::closing()
+{
+    QFETCH(QString, how);
+
+    Window w(m_programFolder.path());
+    if (how == u"exit button") {
+        w.click(u"cmdExit"_s);
+    } else if (how == u"access key") {
+        QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
+        if (focusedName() != u"cmdExit"_s)
+            QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(focusedName(), u"cmdExit"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    } else {
+        w.window.windowHandle()->close();
+    }
+    QTRY_VERIFY(!w.window.isVisible());
+
+    w.find<QPushButton>(u"cmdShowdlg"_s)->click();
+    QVERIFY(w.picker->starts.isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
