@@ -30,9 +30,7 @@ void BatchRun::cmdFrmmain_Click(int index, const QString &workFolder, const RunF
         return;
     }
 
-    m_state.strWorkpath = workFolder;
-    if (!m_state.strWorkpath.endsWith(kPathSeparator))
-        m_state.strWorkpath += kPathSeparator;
+    m_state.strWorkpath = withTrailingSeparator(workFolder);
     const qsizetype slotCount = m_files.count() + 1;
     m_state.arrOldname = QStringList(slotCount);
     m_state.arrNewname = QStringList(slotCount);
