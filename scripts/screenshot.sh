@@ -12,7 +12,7 @@ cmake -S scripts/screengrab -B "$build_dir/screengrab" -G Ninja >/dev/null
 cmake --build "$build_dir/screengrab"
 
 # The copy keeps its settings file beside it, away from the build.
-stage=$(mktemp -d "${TMPDIR:-/tmp}/kestrin.XXXXXX")
+stage=$(mktemp -d -t kestrin.XXXXXX)
 trap 'rm -rf "$stage"' EXIT
 cp "$build_dir/app/kestrin" "$stage/"
 mkdir "$stage/写真"
