@@ -46,6 +46,9 @@ qsizetype findFrom(QStringView text, qsizetype from, const QString &pattern,
 
 char16_t foldForComparison(char16_t c)
 {
+    // ASCII, most of any file name, folds without the Unicode tables.
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
     if (QChar::isSurrogate(c))
         return c;
     if (c >= 0xFF01 && c <= 0xFF5E)

@@ -51,7 +51,7 @@ class TestTextSearch : public QObject
 private slots:
     void folding_data();
     void folding();
-    void halfWidthKatakanaFoldAsTheirCompatibilityForms();
+    void foldingAgreesWithUnicodeData();
     void findsFirstOccurrenceFromPosition_data();
     void findsFirstOccurrenceFromPosition();
     void replacesAll_data();
@@ -105,8 +105,10 @@ void TestTextSearch::folding()
     QCOMPARE(TextPattern(a, Comparison::Exact).indexIn(b), a == b ? 0 : -1);
 }
 
-void TestTextSearch::halfWidthKatakanaFoldAsTheirCompatibilityForms()
+void TestTextSearch::foldingAgreesWithUnicodeData()
 {
+    for (char16_t c = 0; c < 0x80; ++c)
+        QCOMPARE(TextFunctions::foldForComparison(c), QChar(c).toCaseFolded().unicode());
     for (char16_t c = 0xFF66; c <= 0xFF9D; ++c) {
         const QString full = QChar(c).decomposition();
         QCOMPARE(full.size(), 1);
