@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -120,9 +121,49 @@ BenchCase delRangeFront()
     });
 }
 
+// The undo of a completed add run. Both sides start from the same completed Kestrin run (not
+// timed); the baseline lists the folder and renames each name back with the bare call, Kestrin
+// clicks the undo of the run that made the names.
+BenchCase undoAfterAddName()
+{
+    struct Completed
+    {
+        FolderFileList files;
+        NoReplaceRename renamer;
+        DiscardingRunView view;
+        BatchRun run { files, renamer, view };
+    };
+    // Made by the setup and used by the job, in the same child process.
+    const auto completed = std::make_shared<std::unique_ptr<Completed>>();
+    RunFields fields;
+    fields.addText = kAddText;
+    const std::string prefix = QFile::encodeName(kAddText).toStdString();
+
+    BenchCase bench;
+    bench.name = "Undo AddName";
+    bench.setup = [completed, fields](const std::string &folder, int count) {
+        if (!BareFolder::createFiles(folder, sampleNames(count)))
+            return false;
+        *completed = std::make_unique<Completed>();
+        (*completed)->run.cmdFrmmain_Click(0, QFile::decodeName(folder.c_str()), fields);
+        return true;
+    };
+    bench.baseline = [prefix](const std::string &folder) {
+        const std::vector<std::string> newNames = BareFolder::readNames(folder);
+        std::vector<std::string> oldNames;
+        oldNames.reserve(newNames.size());
+        for (const std::string &name : newNames)
+            oldNames.push_back(name.substr(prefix.size()));
+        BareFolder::renameAll(folder, newNames, oldNames);
+    };
+    bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
+    bench.check = [](const std::string &folder, int count) { return holdsExactly(folder, sampleNames(count)); };
+    return bench;
+}
+
 } // namespace
 
 std::vector<BenchCase> benchCases()
 {
-    return { addNameFront(), convNameIgnoringCase(), delRangeFront() };
+    return { addNameFront(), convNameIgnoringCase(), delRangeFront(), undoAfterAddName() };
 }
