@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(RunFields)
-
 namespace {
 
 enum Button { Replace = 1, ReplaceRange = 2, DeleteRange = 3 };

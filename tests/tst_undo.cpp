@@ -296,7 +296,5 @@ void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()
     QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
 }
 
-Q_DECLARE_METATYPE(RunFields)
-
 QTEST_GUILESS_MAIN(TestUndo)
 #include "tst_undo.moc"

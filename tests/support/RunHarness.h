@@ -34,3 +34,4 @@ inline RunFields addFields(const QString &text, AddPlace place = AddPlace::Front
 
 Q_DECLARE_METATYPE(AddPlace)
 Q_DECLARE_METATYPE(DeleteSide)
+Q_DECLARE_METATYPE(RunFields)
