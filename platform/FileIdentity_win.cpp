@@ -6,26 +6,53 @@
 
 #include <windows.h>
 
-FileId fileIdentity(const QString &path)
+#include <vector>
+
+namespace {
+
+OperationError systemError(const QString &folder, DWORD error)
 {
-    // Only the attributes are read; sharing everything leaves the file free for others, and the
-    // reparse flag makes a link answer for itself.
-    const QString native = QDir::toNativeSeparators(path);
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), FILE_READ_ATTRIBUTES,
+    return OperationError(QStringLiteral("%1: %2").arg(folder, qt_error_string(int(error))));
+}
+
+} // namespace
+
+QHash<QString, FileId> folderIdentities(const QString &folder)
+{
+    const QString native = QDir::toNativeSeparators(folder);
+    const HANDLE dir = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), FILE_LIST_DIRECTORY,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        throw OperationError(qt_error_string(int(GetLastError())));
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool read = GetFileInformationByHandle(handle, &info);
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (dir == INVALID_HANDLE_VALUE)
+        throw systemError(folder, GetLastError());
+    BY_HANDLE_FILE_INFORMATION folderInfo;
+    if (!GetFileInformationByHandle(dir, &folderInfo)) {
+        const DWORD error = GetLastError();
+        CloseHandle(dir);
+        throw systemError(folder, error);
+    }
+
+    // The directory listing with IDs gives each entry's file ID and creation time in batches,
+    // without opening the files.
+    QHash<QString, FileId> identities;
+    std::vector<char> buffer(64 * 1024);
+    FILE_INFO_BY_HANDLE_CLASS infoClass = FileIdBothDirectoryRestartInfo;
+    while (GetFileInformationByHandleEx(dir, infoClass, buffer.data(), DWORD(buffer.size()))) {
+        infoClass = FileIdBothDirectoryInfo;
+        for (const char *at = buffer.data();;) {
+            const auto *entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO *>(at);
+            const QString name = QString::fromWCharArray(entry->FileName, entry->FileNameLength / sizeof(WCHAR));
+            identities.insert(name,
+                FileId { quint64(folderInfo.dwVolumeSerialNumber), quint64(entry->FileId.QuadPart),
+                    qint64(entry->CreationTime.QuadPart) });
+            if (entry->NextEntryOffset == 0)
+                break;
+            at += entry->NextEntryOffset;
+        }
+    }
     const DWORD error = GetLastError();
-    CloseHandle(handle);
-    if (!read)
-        throw OperationError(qt_error_string(int(error)));
-    FileId id;
-    id.volume = info.dwVolumeSerialNumber;
-    id.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    id.birth = qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
-        | info.ftCreationTime.dwLowDateTime);
-    return id;
+    CloseHandle(dir);
+    if (error != ERROR_NO_MORE_FILES)
+        throw systemError(folder, error);
+    return identities;
 }

@@ -15,32 +15,38 @@ namespace {
 
 enum class PutBack { Done, Blocked, Refused };
 
+// The folder as the undo sees it: which file each name holds, read once when the undo starts
+// and kept up to date with the undo's own renames.
+struct FolderNow
+{
+    QHash<QString, FileId> identities;
+    QString unreadable; // the reason when the folder could not be read
+};
+
 // Renames one recorded file back, but only while the file under its new name is still the one
 // the run renamed. A refused entry stays refused; a blocked one may go through on a later try.
 PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, RenameService &renamer,
-    QString &reason)
+    FolderNow &now, QString &reason)
 {
-    if (!entry.identity) {
+    const auto found = now.identities.constFind(entry.newName);
+    if (!entry.identity)
         reason = kNotCheckedAtRun;
+    else if (found == now.identities.cend())
+        reason = now.unreadable.isEmpty() ? kMissingSinceRun : now.unreadable;
+    else if (*found != *entry.identity)
+        reason = kReplacedSinceRun;
+    if (!reason.isEmpty())
         return PutBack::Refused;
-    }
-    try {
-        if (fileIdentity(folder + entry.newName) != *entry.identity) {
-            reason = kReplacedSinceRun;
-            return PutBack::Refused;
-        }
-    } catch (const OperationError &error) {
-        reason = error.reason();
-        return PutBack::Refused;
-    }
-    // Another program could swap the file between the check and the rename; no system call
-    // renames a name only while it still names a given file.
+    // The folder was read when the undo started: a file another program swaps in during the undo
+    // itself is not seen. No system call renames a name only while it names a given file.
     try {
         renamer.rename(folder, entry.newName, entry.oldName);
     } catch (const OperationError &error) {
         reason = error.reason();
         return PutBack::Blocked;
     }
+    now.identities.insert(entry.oldName, *entry.identity);
+    now.identities.remove(entry.newName);
     return PutBack::Done;
 }
 
@@ -50,6 +56,13 @@ LastRunRecord recordCompletedRun(const RunState &state)
 {
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
+    // One read of the folder for all files; a file without an identity is left alone by the undo,
+    // which names it.
+    QHash<QString, FileId> identities;
+    try {
+        identities = folderIdentities(record.workFolder);
+    } catch (const OperationError &) {
+    }
     const qsizetype slotCount = qMin(state.arrOldname.size(), state.arrNewname.size());
     for (qsizetype i = 0; i < slotCount; ++i) {
         const QString &oldName = state.arrOldname.at(i);
@@ -58,11 +71,8 @@ LastRunRecord recordCompletedRun(const RunState &state)
         if (oldName == newName)
             continue;
         LastRunRecord::Entry entry { oldName, newName, std::nullopt };
-        try {
-            entry.identity = fileIdentity(record.workFolder + newName);
-        } catch (const OperationError &) {
-            // Without an identity the undo leaves the file alone and names it.
-        }
+        if (const auto found = identities.constFind(newName); found != identities.cend())
+            entry.identity = *found;
         record.entries.append(std::move(entry));
     }
     return record;
@@ -70,11 +80,17 @@ LastRunRecord recordCompletedRun(const RunState &state)
 
 QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer)
 {
+    FolderNow now;
+    try {
+        now.identities = folderIdentities(record.workFolder);
+    } catch (const OperationError &error) {
+        now.unreadable = error.reason();
+    }
     QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
     QList<qsizetype> blocked;        // entries whose rename failed: worth another try
     const auto tryEntry = [&](qsizetype i) {
         QString reason;
-        switch (putBack(record.workFolder, record.entries.at(i), renamer, reason)) {
+        switch (putBack(record.workFolder, record.entries.at(i), renamer, now, reason)) {
         case PutBack::Done:
             failed.remove(i);
             return true;

@@ -26,11 +26,11 @@ struct LastRunRecord
     QList<Entry> entries; // in list order
 };
 
-// The record of the run that has just completed with state. One status call per renamed file.
+// The record of the run that has just completed with state. Reads the folder once.
 LastRunRecord recordCompletedRun(const RunState &state);
 
 // Puts every recorded file back under its old name, first entry first, and returns, in list
 // order, the files it could not put back. A file is renamed only while the file under the new
-// name is still the one the run renamed; an entry blocked by a name that a later entry still
-// holds is tried again once the others have been put back.
+// name is still the one the run renamed (the folder is read once for this); an entry blocked by
+// a name that a later entry still holds is tried again once the others have been put back.
 QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer);
