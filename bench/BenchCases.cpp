@@ -49,18 +49,26 @@ void clickRun(int index, const std::string &folder, const RunFields &fields)
     run.cmdFrmmain_Click(index, QFile::decodeName(folder.c_str()), fields);
 }
 
+// The order the baseline renames in: as readdir gives the names, or Kestrin's list order (byte
+// order, for the sample names share one letter case). Large folders are hash trees on many file
+// systems, where the order alone changes what the renames cost the kernel.
+enum class BaselineOrder { Readdir, List };
+
 // A run over the sample names: the baseline lists the folder, builds each new name with
 // newName and renames with the bare call; Kestrin clicks run button index with fields.
 BenchCase renameCase(std::string name, int index, const RunFields &fields,
-                     const std::function<std::string(const std::string &)> &newName)
+                     const std::function<std::string(const std::string &)> &newName,
+                     BaselineOrder order = BaselineOrder::Readdir)
 {
     BenchCase bench;
     bench.name = std::move(name);
     bench.setup = [](const std::string &folder, int count) {
         return BareFolder::createFiles(folder, sampleNames(count));
     };
-    bench.baseline = [newName](const std::string &folder) {
-        const std::vector<std::string> oldNames = BareFolder::readNames(folder);
+    bench.baseline = [newName, order](const std::string &folder) {
+        std::vector<std::string> oldNames = BareFolder::readNames(folder);
+        if (order == BaselineOrder::List)
+            std::sort(oldNames.begin(), oldNames.end());
         std::vector<std::string> newNames;
         newNames.reserve(oldNames.size());
         for (const std::string &oldName : oldNames)
@@ -79,13 +87,14 @@ BenchCase renameCase(std::string name, int index, const RunFields &fields,
 
 const QString kAddText = u"旅行_"_s;
 
-BenchCase addNameFront()
+BenchCase addNameFront(std::string name = "AddName front", BaselineOrder order = BaselineOrder::Readdir)
 {
     RunFields fields;
     fields.addText = kAddText;
     fields.addPlace = AddPlace::Front;
     const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    return renameCase("AddName front", 0, fields, [prefix](const std::string &name) { return prefix + name; });
+    return renameCase(std::move(name), 0, fields, [prefix](const std::string &oldName) { return prefix + oldName; },
+                      order);
 }
 
 // Replaces "img_" ignoring letter case, so every name's "IMG_" goes through the folding.
@@ -165,5 +174,6 @@ BenchCase undoAfterAddName()
 
 std::vector<BenchCase> benchCases()
 {
-    return { addNameFront(), convNameIgnoringCase(), delRangeFront(), undoAfterAddName() };
+    return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List), convNameIgnoringCase(),
+             delRangeFront(), undoAfterAddName() };
 }
