@@ -3,6 +3,8 @@
 #include "OperationError.h"
 
 #include <QFile>
+#include <QList>
+#include <QSet>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -31,22 +33,31 @@ QHash<QString, FileId> folderIdentities(const QString &folder)
         throw systemError(folder, error);
     }
 
-    QHash<QString, FileId> identities;
+    QList<std::pair<QString, quint64>> entries;
     for (;;) {
         errno = 0; // readdir tells the end from a failure only through errno
         const dirent *entry = readdir(dir);
         if (!entry)
             break;
-        // A name whose text does not turn back into its bytes could stand for another file.
-        const QByteArray bytes(entry->d_name);
-        const QString name = QFile::decodeName(bytes);
-        if (QFile::encodeName(name) != bytes)
-            continue;
-        identities.insert(name, FileId { quint64(folderStatus.st_dev), quint64(entry->d_ino), 0 });
+        entries.append({ QFile::decodeName(entry->d_name), quint64(entry->d_ino) });
     }
     const int readError = errno;
     closedir(dir);
     if (readError != 0)
         throw systemError(folder, readError);
+
+    // Names whose bytes are not valid text can decode to the text of another name; such a name
+    // gets no identity at all rather than perhaps another file's.
+    QHash<QString, FileId> identities;
+    identities.reserve(entries.size());
+    QSet<QString> ambiguous;
+    for (const auto &[name, inode] : entries) {
+        const qsizetype before = identities.size();
+        identities.insert(name, FileId { quint64(folderStatus.st_dev), inode, 0 });
+        if (identities.size() == before)
+            ambiguous.insert(name);
+    }
+    for (const QString &name : ambiguous)
+        identities.remove(name);
     return identities;
 }

@@ -64,6 +64,7 @@ LastRunRecord recordCompletedRun(const RunState &state)
     } catch (const OperationError &) {
     }
     const qsizetype slotCount = qMin(state.arrOldname.size(), state.arrNewname.size());
+    record.entries.reserve(slotCount);
     for (qsizetype i = 0; i < slotCount; ++i) {
         const QString &oldName = state.arrOldname.at(i);
         const QString &newName = state.arrNewname.at(i);
@@ -107,7 +108,7 @@ QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer)
     for (qsizetype i = 0; i < record.entries.size(); ++i)
         tryEntry(i);
     // A file put back frees its new name, which an earlier entry may be waiting for. Passes go on
-    // while they put something back; a chain of such entries is at most as long as a name.
+    // while they put something back, so there are never more passes than blocked entries.
     bool progress = true;
     while (progress && !blocked.isEmpty()) {
         progress = false;
