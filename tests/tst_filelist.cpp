@@ -34,11 +34,13 @@ private slots:
 void TestFileList::ordersByNameIgnoringCaseThenExactly()
 {
     TestFolder folder;
-    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"A"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s }));
+    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"A"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s,
+        u"Éb"_s, u"éa"_s }));
     FolderFileList list;
     list.setPath(folder.path());
     QCOMPARE(namesOf(list),
-        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"ｂ"_s }));
+        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s, u"Éb"_s,
+            u"ｂ"_s }));
 }
 
 void TestFileList::leavesOutFoldersAndHiddenFiles()
