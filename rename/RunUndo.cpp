@@ -15,8 +15,8 @@ namespace {
 
 enum class PutBack { Done, Blocked, Refused };
 
-// The folder as the undo sees it: which file each name holds, read once when the undo starts
-// and kept up to date with the undo's own renames.
+// The folder as the undo found it: which file each name holds. The new names of a record are all
+// different, so the undo's own renames never change what another entry finds under its name.
 struct FolderNow
 {
     QHash<QString, FileId> identities;
@@ -26,7 +26,7 @@ struct FolderNow
 // Renames one recorded file back, but only while the file under its new name is still the one
 // the run renamed. A refused entry stays refused; a blocked one may go through on a later try.
 PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, RenameService &renamer,
-    FolderNow &now, QString &reason)
+    const FolderNow &now, QString &reason)
 {
     const auto found = now.identities.constFind(entry.newName);
     if (!entry.identity)
@@ -45,8 +45,6 @@ PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, Rename
         reason = error.reason();
         return PutBack::Blocked;
     }
-    now.identities.insert(entry.oldName, *entry.identity);
-    now.identities.remove(entry.newName);
     return PutBack::Done;
 }
 
