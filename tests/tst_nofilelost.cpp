@@ -57,8 +57,11 @@ public:
         makeFiles();
         m_initial = places();
         for (int step = 0; step < kSteps; ++step) {
-            const int kind = m_random.bounded(10);
-            const QString failure = kind < 2 ? undoStep() : kind < 3 ? changeFromOutside() : runStep();
+            // Half the runs that complete are undone at once; other undos come later or find the
+            // button off.
+            const bool justCompleted = std::exchange(m_justCompleted, false);
+            const int kind = justCompleted && m_random.bounded(2) == 0 ? 0 : m_random.bounded(10);
+            const QString failure = kind < 2 ? undoStep() : kind < 4 ? changeFromOutside() : runStep();
             if (!failure.isEmpty())
                 return u"step %1: %2"_s.arg(step).arg(failure);
         }
@@ -105,10 +108,17 @@ private:
         return randomName().left(1 + m_random.bounded(3));
     }
 
+    // Some names are others with a piece added, so that adding or removing that piece meets a
+    // name already there, or one that an earlier file of the run has just freed.
     void makeFiles()
     {
+        QStringList made;
         for (int i = 0, count = 4 + m_random.bounded(12); i < count; ++i) {
-            QFile file(m_work + randomName());
+            QString name = randomName();
+            if (!made.isEmpty() && m_random.bounded(2) == 0)
+                name = m_random.bounded(2) == 0 ? name.left(1) + pick(made) : pick(made) + name.left(1);
+            made.append(name);
+            QFile file(m_work + name);
             QByteArray contents = QByteArray::number(i) + ':';
             for (int j = 0, length = m_random.bounded(8); j < length; ++j)
                 contents += char(m_random.bounded(256));
@@ -225,6 +235,7 @@ private:
         if (events.contains(u"undo: on"_s)) {
             m_lastCompleted = CompletedRun { before, *after };
             m_undoEnabled = true;
+            m_justCompleted = true;
             return {};
         }
         const auto box = std::find_if(events.begin(), events.end(),
@@ -299,6 +310,7 @@ private:
     BatchRun m_run { m_files, m_renamer, m_view };
     std::optional<CompletedRun> m_lastCompleted;
     bool m_undoEnabled = false;
+    bool m_justCompleted = false;
 };
 
 } // namespace
