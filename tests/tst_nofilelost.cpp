@@ -51,7 +51,7 @@ public:
     // Runs the whole sequence; the empty text when every check held, else what failed.
     QString run()
     {
-        m_work = m_parent.path() + u"/work/"_s;
+        m_work = m_parent.path() + u"/files/"_s;
         if (!m_parent.isValid() || !QDir().mkpath(m_work))
             return u"no temporary folder"_s;
         makeFiles();
@@ -133,7 +133,7 @@ private:
     std::optional<Places> readPlaces() const
     {
         if (QDir(m_parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            != QStringList { u"work"_s })
+            != QStringList { u"files"_s })
             return std::nullopt;
         Places result;
         const QStringList names =
