@@ -101,23 +101,15 @@ void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder()
     QFETCH(QString, text);
     QFETCH(AddPlace, place);
 
-    QTemporaryDir parent;
-    const QString work = parent.path() + u"/work/"_s;
-    QVERIFY(QDir().mkpath(work + u"sub"_s));
-    for (const QString &name : kThree) {
-        QFile file(work + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    FolderFileList files;
-    NoReplaceRename renamer;
-    RecordingRunView view;
-    BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(0, work, addFields(text, place));
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    QVERIFY(QDir(h.folder.path()).mkdir(u"sub"_s));
+    h.click(0, addFields(text, place));
 
-    QCOMPARE(view.events, QStringList { kTrapped });
-    QCOMPARE(QDir(work).entryList(QDir::Files), kThree);
-    QVERIFY(QDir(work + u"sub"_s).isEmpty());
-    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"work"_s });
+    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+    QVERIFY(QDir(h.folder.path() + u"sub"_s).isEmpty());
+    QCOMPARE(h.folder.escaped(), QStringList());
 }
 
 void TestBatchRun::unreadableFolderRenamesNothing_data()

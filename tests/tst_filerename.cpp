@@ -88,18 +88,14 @@ void TestFileRename::refusesNamesThatAreNotPlain_data()
 void TestFileRename::refusesNamesThatAreNotPlain()
 {
     QFETCH(QString, newName);
-    // The work folder lies inside a folder of the test's own, so a file that escaped shows.
-    QTemporaryDir parent;
-    const QString work = parent.path() + u"/work/"_s;
-    QVERIFY(QDir().mkpath(work + u"sub"_s));
-    QFile file(work + u"a"_s);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
 
-    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(work, u"a"_s, newName));
-    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList { u"a"_s, u"sub"_s }));
-    QVERIFY(QDir(work + u"sub"_s).isEmpty());
-    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"work"_s });
+    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, newName));
+    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
+    QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
+    QCOMPARE(folder.escaped(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFileRename)

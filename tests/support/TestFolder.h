@@ -4,17 +4,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
-// A temporary folder of real files. Each file made by create() holds its own first name as
-// contents, so after any renames contents() tells which file went where.
+// A folder of real files inside a temporary folder of its own, so that a file moved out of it
+// shows in escaped() instead of landing somewhere shared. Each file made by create() holds its own
+// first name as contents, so after any renames contents() tells which file went where.
 class TestFolder
 {
 public:
-    bool isValid() const { return m_dir.isValid(); }
+    TestFolder() { QDir(m_dir.path()).mkdir(kFolderName); }
+
+    bool isValid() const { return m_dir.isValid() && QFileInfo(path()).isDir(); }
     // The folder, ending in the separator as the work-folder label does.
-    QString path() const { return m_dir.path() + kPathSeparator; }
+    QString path() const { return m_dir.path() + kPathSeparator + kFolderName + kPathSeparator; }
+
+    // Whatever stands beside the folder: empty unless something left it.
+    QStringList escaped() const
+    {
+        QStringList beside = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        beside.removeOne(kFolderName);
+        return beside;
+    }
 
     bool create(const QString &name) { return create(name, name.toUtf8()); }
     bool create(const QString &name, const QByteArray &contents)
@@ -34,7 +46,7 @@ public:
     // Every entry on disk, hidden ones included, by exact name.
     QStringList names() const
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // Name on disk → contents, for every file.
@@ -59,5 +71,6 @@ public:
     }
 
 private:
+    inline static const QString kFolderName = QStringLiteral("files");
     QTemporaryDir m_dir;
 };
