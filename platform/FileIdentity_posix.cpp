@@ -5,21 +5,11 @@
 #include <QList>
 #include <QSet>
 
-#include <sys/stat.h>
-
 QHash<QString, FileId> folderIdentities(const QString &folder)
 {
-    QList<std::pair<QString, quint64>> entries;
-    dev_t device = 0;
-    readFolder(folder, [&](const dirent &entry, int folderFd) {
-        // The entries of a folder are on its device; a mount point among them cannot be renamed.
-        if (entries.isEmpty()) {
-            struct stat folderStatus;
-            if (fstat(folderFd, &folderStatus) != 0)
-                throw folderError(folder, errno);
-            device = folderStatus.st_dev;
-        }
-        entries.append({ QFile::decodeName(entry.d_name), quint64(entry.d_ino) });
+    QList<std::pair<QString, FileId>> entries;
+    readFolder(folder, [&](const dirent &entry, int, dev_t device) {
+        entries.append({ QFile::decodeName(entry.d_name), FileId { quint64(device), quint64(entry.d_ino), 0 } });
     });
 
     // Names whose bytes are not valid text can decode to the text of another name; such a name
@@ -27,9 +17,9 @@ QHash<QString, FileId> folderIdentities(const QString &folder)
     QHash<QString, FileId> identities;
     identities.reserve(entries.size());
     QSet<QString> ambiguous;
-    for (const auto &[name, inode] : entries) {
+    for (const auto &[name, identity] : entries) {
         const qsizetype before = identities.size();
-        identities.insert(name, FileId { quint64(device), inode, 0 });
+        identities.insert(name, identity);
         if (identities.size() == before)
             ambiguous.insert(name);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include "FileList.h"
 
 // Orders file names without regard to letter case, ties broken by the exact name, so that
 // every read of the same folder gives the same order on every platform.
-void sortFileNames(QStringList &names);
+void sortFileNames(QList<ListedFile> &files);

@@ -2,11 +2,11 @@
 
 void FolderFileList::setPath(const QString &folder)
 {
-    m_names = listPlainFiles(folder);
+    m_files = listPlainFiles(folder);
     m_folder = folder;
 }
 
 void FolderFileList::refresh()
 {
-    m_names = listPlainFiles(m_folder);
+    m_files = listPlainFiles(m_folder);
 }

@@ -35,13 +35,13 @@ bool isAscii(const char *bytes)
 
 } // namespace
 
-QStringList listPlainFiles(const QString &folder)
+QList<ListedFile> listPlainFiles(const QString &folder)
 {
     if (folder.isEmpty())
         throw OperationError(QStringLiteral("作業フォルダが指定されていません"));
 
-    QStringList names;
-    readFolder(folder, [&](const dirent &entry, int folderFd) {
+    QList<ListedFile> files;
+    readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {
         const char *bytes = entry.d_name;
         // Leading dot: hidden on POSIX, and "." and ".." are not files.
         if (bytes[0] == '.')
@@ -53,9 +53,9 @@ QStringList listPlainFiles(const QString &folder)
             return;
         if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
             return;
-        names.append(std::move(name));
+        files.append({ std::move(name), FileId { quint64(device), quint64(entry.d_ino), 0 } });
     });
 
-    sortFileNames(names);
-    return names;
+    sortFileNames(files);
+    return files;
 }

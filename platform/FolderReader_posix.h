@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -15,9 +16,10 @@ inline OperationError folderError(const QString &folder, int error)
     return OperationError(QStringLiteral("%1: %2").arg(folder, qt_error_string(error)));
 }
 
-// Calls visit(entry, folderFd) for every entry of folder, "." and ".." included, in the order the
-// system gives them. Throws OperationError with the system's reason when the folder cannot be
-// opened or read to its end.
+// Calls visit(entry, folderFd, device) for every entry of folder, "." and ".." included, in the
+// order the system gives them; device is the folder's, which holds every entry that can be
+// renamed in it. Throws OperationError with the system's reason when the folder cannot be opened
+// or read to its end.
 template<typename Visit>
 void readFolder(const QString &folder, Visit &&visit)
 {
@@ -27,6 +29,9 @@ void readFolder(const QString &folder, Visit &&visit)
     const int folderFd = dirfd(dir);
     int readError = 0;
     try {
+        struct stat folderStatus;
+        if (fstat(folderFd, &folderStatus) != 0)
+            throw folderError(folder, errno);
         for (;;) {
             errno = 0; // readdir tells the end from a failure only through errno
             const dirent *entry = readdir(dir);
@@ -34,7 +39,7 @@ void readFolder(const QString &folder, Visit &&visit)
                 readError = errno;
                 break;
             }
-            visit(*entry, folderFd);
+            visit(*entry, folderFd, folderStatus.st_dev);
         }
     } catch (...) {
         closedir(dir);

@@ -193,7 +193,7 @@ void BatchRun::takeBack(int done, const QString &message)
 
 void BatchRun::complete()
 {
-    m_lastRun = recordCompletedRun(m_state);
+    m_lastRun = recordCompletedRun(m_state, m_files);
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     m_view.showMessage(kFinished, kFinishedTitle);

@@ -1,6 +1,7 @@
 #include "RunUndo.h"
 
 #include "BatchRun.h"
+#include "FileList.h"
 #include "FileRename.h"
 #include "OperationError.h"
 #include "RunMessages.h"
@@ -29,11 +30,9 @@ PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, Rename
     const FolderNow &now, QString &reason)
 {
     const auto found = now.identities.constFind(entry.newName);
-    if (!entry.identity)
-        reason = kNotCheckedAtRun;
-    else if (found == now.identities.cend())
+    if (found == now.identities.cend())
         reason = now.unreadable.isEmpty() ? kMissingSinceRun : now.unreadable;
-    else if (*found != *entry.identity)
+    else if (*found != entry.identity)
         reason = kReplacedSinceRun;
     if (!reason.isEmpty())
         return PutBack::Refused;
@@ -50,29 +49,18 @@ PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, Rename
 
 } // namespace
 
-LastRunRecord recordCompletedRun(const RunState &state)
+LastRunRecord recordCompletedRun(const RunState &state, const FileList &files)
 {
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
-    // One read of the folder for all files; a file without an identity is left alone by the undo,
-    // which names it.
-    QHash<QString, FileId> identities;
-    try {
-        identities = folderIdentities(record.workFolder);
-    } catch (const OperationError &) {
-    }
-    const qsizetype slotCount = qMin(state.arrOldname.size(), state.arrNewname.size());
-    record.entries.reserve(slotCount);
-    for (qsizetype i = 0; i < slotCount; ++i) {
+    const int count = files.count();
+    record.entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const QString &oldName = state.arrOldname.at(i);
         const QString &newName = state.arrNewname.at(i);
-        // A name the run left as it was has nothing to take back, nor has the spare last slot.
-        if (oldName == newName)
-            continue;
-        LastRunRecord::Entry entry { oldName, newName, std::nullopt };
-        if (const auto found = identities.constFind(newName); found != identities.cend())
-            entry.identity = *found;
-        record.entries.append(std::move(entry));
+        // A name the run left as it was has nothing to take back.
+        if (oldName != newName)
+            record.entries.append({ oldName, newName, files.identity(i) });
     }
     return record;
 }

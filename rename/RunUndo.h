@@ -6,8 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 
+class FileList;
 class RenameService;
 struct RunState;
 
@@ -19,15 +19,16 @@ struct LastRunRecord
     {
         QString oldName;
         QString newName;
-        std::optional<FileId> identity; // none when the file could not be read at completion
+        FileId identity;
     };
 
     QString workFolder;
     QList<Entry> entries; // in list order
 };
 
-// The record of the run that has just completed with state. Reads the folder once.
-LastRunRecord recordCompletedRun(const RunState &state);
+// The record of the run that has just completed with state, over files, the list it renamed (as
+// read at its click, so entry i is still file i). Reads nothing from the disk.
+LastRunRecord recordCompletedRun(const RunState &state, const FileList &files);
 
 // Puts every recorded file back under its old name, first entry first, and returns, in list
 // order, the files it could not put back. A file is renamed only while the file under the new

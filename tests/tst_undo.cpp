@@ -29,6 +29,7 @@ public:
     }
     int count() const override { return m_real.count(); }
     QString name(int index) const override { return m_real.name(index); }
+    FileId identity(int index) const override { return m_real.identity(index); }
 
     bool failRefresh = false;
 
