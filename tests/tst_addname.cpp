@@ -1,17 +1,11 @@
 // Adding a text in front of, behind, or before the last four characters of every name.
+#include "ExpectedOutputs.h"
 #include "RunHarness.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kFinished = u"box: 終了: 終了しました。"_s;
-const QString kTrapped =
-    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
-
-} // namespace
+using namespace ExpectedOutputs;
 
 class TestAddName : public QObject
 {

@@ -1,16 +1,15 @@
 // The run pattern shared by every operation: the click's preparation, the take-back after a
 // failed rename, and the folders a click cannot work on.
+#include "ExpectedOutputs.h"
 #include "RunHarness.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
 
 namespace {
 
-const QString kFinished = u"box: 終了: 終了しました。"_s;
-const QString kTrapped =
-    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
 const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
-#include "FolderPicker.h"
 #include "PathSeparator.h"
+#include "ScriptedFolderPicker.h"
 #include "TestFolder.h"
 #include "frmMain.h"
 
@@ -26,20 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A folder picker that answers with a set folder ("" is a cancel) and records where it opened.
-class ScriptedPicker final : public FolderPicker
-{
-public:
-    QString pickFolder(const QString &start) override
-    {
-        starts.append(start);
-        return answer;
-    }
-
-    QString answer;
-    QStringList starts;
-};
 
 // Closes every message box as soon as it shows, recording "title: text", and notes every way a
 // box differs from the program's boxes: modal to the window, no icon, one OK button, plain
@@ -88,7 +74,7 @@ class Window
 public:
     explicit Window(const QString &programFolder)
         : window([this](QWidget &) {
-            auto scripted = std::make_unique<ScriptedPicker>();
+            auto scripted = std::make_unique<ScriptedFolderPicker>();
             picker = scripted.get();
             return scripted;
         },
@@ -122,7 +108,7 @@ public:
         click(u"cmdShowdlg"_s);
     }
 
-    ScriptedPicker *picker = nullptr;
+    ScriptedFolderPicker *picker = nullptr;
     frmMain window;
     BoxCloser closer;
 };

@@ -1,20 +1,18 @@
 // The replace, replace-range and delete-range runs on real folders: their new names, their
 // rejections, and the take-backs after an empty new name or a clash.
+#include "ExpectedOutputs.h"
 #include "RunHarness.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
 
 namespace {
 
 enum Button { Replace = 1, ReplaceRange = 2, DeleteRange = 3 };
 
-const QStringList kCompleted { u"status: READY"_s, u"undo: on"_s, u"box: 終了: 終了しました。"_s };
-const QString kTrapped =
-    u"box: ERROR: エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
-const QString kEmptyName =
-    u"box: ERROR: エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
+const QStringList kCompleted { u"status: READY"_s, u"undo: on"_s, kFinished };
 
 RunFields replaceFields(const QString &search, const QString &replacement, bool exact = false)
 {

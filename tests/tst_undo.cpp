@@ -1,14 +1,15 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
+#include "ExpectedOutputs.h"
 #include "RunHarness.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
 
 namespace {
 
-const QString kFinished = u"box: 終了: 終了しました。"_s;
 const QString kUndoOff = u"undo: off"_s;
 const QString kIncomplete = u"box: ERROR: 元に戻せなかったファイルがあります。\n\n"
                             u"次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s;
