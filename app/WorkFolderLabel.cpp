@@ -1,4 +1,4 @@
-#include "WorkFolderLabel.h"
+#include "app/WorkFolderLabel.h"
 
 WorkFolderLabel::WorkFolderLabel(QWidget *parent)
     : QLabel(parent)

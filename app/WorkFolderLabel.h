@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptionHolder.h"
+#include "settings/CaptionHolder.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "frmMain.h"
+#include "app/frmMain.h"
 
-#include "Spinner.h"
-#include "WorkFolderLabel.h"
-#include "WrappingCheckBox.h"
+#include "app/Spinner.h"
+#include "app/WorkFolderLabel.h"
+#include "app/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

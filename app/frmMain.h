@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BatchRun.h"
-#include "FileList.h"
-#include "FileRename.h"
-#include "FolderPicker.h"
-#include "MessageSink.h"
-#include "RunView.h"
-#include "clsSetfolder.h"
+#include "rename/BatchRun.h"
+#include "platform/FolderFileList.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/FolderPicker.h"
+#include "settings/MessageSink.h"
+#include "rename/RunView.h"
+#include "settings/clsSetfolder.h"
 
 #include <QWidget>
 

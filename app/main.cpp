@@ -1,6 +1,6 @@
-#include "ApplicationFolder.h"
-#include "DialogFolderPicker.h"
-#include "frmMain.h"
+#include "platform/ApplicationFolder.h"
+#include "platform/DialogFolderPicker.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "BareFolder.h"
+#include "bench/BareFolder.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
-#include "BenchCase.h"
+#include "bench/BenchCase.h"
 
-#include "BareFolder.h"
-#include "BatchRun.h"
-#include "DiscardingRunView.h"
-#include "FileList.h"
-#include "FileRename.h"
+#include "bench/BareFolder.h"
+#include "rename/BatchRun.h"
+#include "bench/DiscardingRunView.h"
+#include "platform/FolderFileList.h"
+#include "platform/NoReplaceRename.h"
 
 #include <QFile>
 

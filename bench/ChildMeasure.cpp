@@ -1,4 +1,4 @@
-#include "ChildMeasure.h"
+#include "bench/ChildMeasure.h"
 
 #include <QFile>
 #include <QTemporaryDir>

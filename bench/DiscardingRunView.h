@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunView.h"
+#include "rename/RunView.h"
 
 // A run view that shows nothing: the benchmark times the run, not a window.
 class DiscardingRunView final : public RunView

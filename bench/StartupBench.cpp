@@ -2,9 +2,9 @@
 // timed from its launch until its window has painted for the first time. The two kinds take
 // turns so that both see the same machine. Run by hand; never part of the test run.
 
-#include "ApplicationFolder.h"
-#include "DialogFolderPicker.h"
-#include "frmMain.h"
+#include "platform/ApplicationFolder.h"
+#include "platform/DialogFolderPicker.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 // Times each benchmark case against its bare baseline over folders of several sizes and prints
 // one table row per case and size. Run by hand; never part of the test run.
 
-#include "BenchCase.h"
-#include "ChildMeasure.h"
+#include "bench/BenchCase.h"
+#include "bench/ChildMeasure.h"
 
 #include <QCoreApplication>
 #include <QCommandLineParser>

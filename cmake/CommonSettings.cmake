@@ -1,6 +1,8 @@
 # Compile settings shared by every target: link kestrin_common instead of repeating flags.
 add_library(kestrin_common INTERFACE)
 target_compile_features(kestrin_common INTERFACE cxx_std_20)
+# One include root, the repository's, so every include names its layer: "platform/FileList.h".
+target_include_directories(kestrin_common INTERFACE ${PROJECT_SOURCE_DIR})
 if(MSVC)
     target_compile_options(kestrin_common INTERFACE /W4 /utf-8)
 else()

@@ -1,6 +1,6 @@
-#include "FileIdentity.h"
+#include "platform/FileIdentity.h"
 
-#include "FolderReader_posix.h"
+#include "platform/FolderReader_posix.h"
 
 #include <QList>
 #include <QSet>

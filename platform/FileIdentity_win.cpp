@@ -1,6 +1,6 @@
-#include "FileIdentity.h"
+#include "platform/FileIdentity.h"
 
-#include "FolderReader_win.h"
+#include "platform/FolderReader_win.h"
 
 QHash<QString, FileId> folderIdentities(const QString &folder)
 {

@@ -1,4 +1,4 @@
-#include "FileListOrder.h"
+#include "platform/FileListOrder.h"
 
 #include <algorithm>
 #include <vector>

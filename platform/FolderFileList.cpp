@@ -1,4 +1,4 @@
-#include "FileList.h"
+#include "platform/FolderFileList.h"
 
 void FolderFileList::setPath(const QString &folder)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileIdentity.h"
-#include "OperationError.h"
+#include "platform/FileIdentity.h"
+#include "platform/OperationError.h"
 
 #include <QDir>
 #include <QString>

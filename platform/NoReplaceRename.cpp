@@ -1,6 +1,7 @@
-#include "FileRename.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/PlainFileName.h"
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 void NoReplaceRename::rename(const QString &folder, const QString &oldName, const QString &newName)
 {

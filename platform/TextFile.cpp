@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,14 +1,14 @@
-#include "BatchRun.h"
+#include "rename/BatchRun.h"
 
-#include "FileList.h"
-#include "FileRename.h"
-#include "NumberText.h"
-#include "OperationError.h"
-#include "PathSeparator.h"
-#include "RunMessages.h"
-#include "RunView.h"
-#include "TextFunctions.h"
-#include "TextSearch.h"
+#include "platform/FileList.h"
+#include "platform/RenameService.h"
+#include "rename/NumberText.h"
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "rename/RunMessages.h"
+#include "rename/RunView.h"
+#include "rename/TextFunctions.h"
+#include "rename/TextSearch.h"
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
@@ -88,9 +88,9 @@ void BatchRun::ConvName(const RunFields &fields)
         m_view.setStatus(kReplaceTextEmpty);
         return;
     }
-    const TextFunctions::TextPattern search(fields.searchText,
-                                            fields.replaceExact ? TextFunctions::Comparison::Exact
-                                                                : TextFunctions::Comparison::IgnoreCase);
+    const TextSearch::TextPattern search(fields.searchText,
+                                            fields.replaceExact ? TextSearch::Comparison::Exact
+                                                                : TextSearch::Comparison::IgnoreCase);
     runFiles([&](const QString &name) { return search.replaceAllIn(name, fields.replaceText); },
              EmptyNameCheck::On);
 }
@@ -101,9 +101,9 @@ void BatchRun::ConvRange(const RunFields &fields)
     if (fields.rangeStart.isEmpty() || fields.rangeEnd.isEmpty())
         return;
     const auto markerComparison =
-        fields.rangeExact ? TextFunctions::Comparison::Exact : TextFunctions::Comparison::IgnoreCase;
-    const TextFunctions::TextPattern startMarker(fields.rangeStart, markerComparison);
-    const TextFunctions::TextPattern endMarker(fields.rangeEnd, markerComparison);
+        fields.rangeExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase;
+    const TextSearch::TextPattern startMarker(fields.rangeStart, markerComparison);
+    const TextSearch::TextPattern endMarker(fields.rangeEnd, markerComparison);
     runFiles(
         [&](const QString &name) -> std::optional<QString> {
             const qsizetype start = startMarker.indexIn(name);
@@ -115,8 +115,8 @@ void BatchRun::ConvRange(const RunFields &fields)
                 return std::nullopt;
             // The range ends at the end marker's first character; its text is replaced exactly,
             // wherever it occurs in the name.
-            const TextFunctions::TextPattern range(name.mid(start, end - start + 1),
-                                                   TextFunctions::Comparison::Exact);
+            const TextSearch::TextPattern range(name.mid(start, end - start + 1),
+                                                   TextSearch::Comparison::Exact);
             return range.replaceAllIn(name, fields.rangeReplace);
         },
         EmptyNameCheck::On);
@@ -124,18 +124,18 @@ void BatchRun::ConvRange(const RunFields &fields)
 
 void BatchRun::DelRange(const RunFields &fields)
 {
-    if (!TextFunctions::isNumericText(fields.deleteCount)) {
+    if (!NumberText::isNumericText(fields.deleteCount)) {
         m_view.setStatus(kCountInvalid);
         return;
     }
     runFiles(
         [&](const QString &name) {
             // Converted at each file, so a count beyond 32 bits or below 0 fails under the trap.
-            const qint32 count = TextFunctions::toInt32(fields.deleteCount);
+            const qint32 count = NumberText::toInt32(fields.deleteCount);
             const QString deletion = fields.deleteSide == DeleteSide::Front
                 ? TextFunctions::leftChars(name, count)
                 : TextFunctions::rightChars(name, count);
-            return TextFunctions::TextPattern(deletion, TextFunctions::Comparison::Exact)
+            return TextSearch::TextPattern(deletion, TextSearch::Comparison::Exact)
                 .replaceAllIn(name, QString());
         },
         EmptyNameCheck::On);

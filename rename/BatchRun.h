@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RunFields.h"
-#include "RunUndo.h"
+#include "rename/RunFields.h"
+#include "rename/RunUndo.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "NotPutBack.h"
+#include "rename/NotPutBack.h"
 
-#include "RunMessages.h"
+#include "rename/RunMessages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "NumberText.h"
+#include "rename/NumberText.h"
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 #include <QStringView>
 
 #include <limits>
 #include <optional>
 
-namespace TextFunctions {
+namespace NumberText {
 
 namespace {
 
@@ -95,4 +95,4 @@ qint32 toInt32(const QString &text)
     return static_cast<qint32>(value);
 }
 
-} // namespace TextFunctions
+} // namespace NumberText

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace TextFunctions {
+namespace NumberText {
 
 // True for a decimal number: optional blanks (any white space), an optional sign "+" or "-",
 // ASCII digits with an optional decimal point and fraction (at least one digit: "5", "5.", ".5"),
@@ -16,4 +16,4 @@ bool isNumericText(const QString &text);
 // signed 32-bit integer.
 qint32 toInt32(const QString &text);
 
-} // namespace TextFunctions
+} // namespace NumberText

@@ -1,10 +1,10 @@
-#include "RunUndo.h"
+#include "rename/RunUndo.h"
 
-#include "BatchRun.h"
-#include "FileList.h"
-#include "FileRename.h"
-#include "OperationError.h"
-#include "RunMessages.h"
+#include "rename/BatchRun.h"
+#include "platform/FileList.h"
+#include "platform/RenameService.h"
+#include "platform/OperationError.h"
+#include "rename/RunMessages.h"
 
 #include <QMap>
 

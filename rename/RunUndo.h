@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileIdentity.h"
-#include "NotPutBack.h"
+#include "platform/FileIdentity.h"
+#include "rename/NotPutBack.h"
 
 #include <QList>
 #include <QString>

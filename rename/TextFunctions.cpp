@@ -1,6 +1,6 @@
-#include "TextFunctions.h"
+#include "rename/TextFunctions.h"
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 namespace TextFunctions {
 

@@ -1,10 +1,10 @@
-#include "TextSearch.h"
+#include "rename/TextSearch.h"
 
 #include <QChar>
 
 #include <iterator>
 
-namespace TextFunctions {
+namespace TextSearch {
 
 namespace {
 
@@ -105,4 +105,4 @@ QString TextPattern::replaceAllIn(const QString &text, const QString &replacemen
     return result;
 }
 
-} // namespace TextFunctions
+} // namespace TextSearch

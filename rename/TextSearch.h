@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace TextFunctions {
+namespace TextSearch {
 
 enum class Comparison {
     Exact,      // code unit by code unit
@@ -44,4 +44,4 @@ private:
     QList<qsizetype> m_fallback; // m_fallback[j]: longest proper border of m_pattern's first j + 1 units
 };
 
-} // namespace TextFunctions
+} // namespace TextSearch

@@ -1,7 +1,7 @@
-#include "basFileset.h"
+#include "settings/basFileset.h"
 
-#include "FolderPicker.h"
-#include "PathSeparator.h"
+#include "platform/FolderPicker.h"
+#include "platform/PathSeparator.h"
 
 namespace basFileset {
 

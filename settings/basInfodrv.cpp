@@ -1,8 +1,8 @@
-#include "basInfodrv.h"
+#include "settings/basInfodrv.h"
 
-#include "OperationError.h"
-#include "PathSeparator.h"
-#include "TextFile.h"
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApplicationFolder.h"
+#include "platform/ApplicationFolder.h"
 
 #include <QString>
 

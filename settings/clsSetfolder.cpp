@@ -1,13 +1,13 @@
-#include "clsSetfolder.h"
+#include "settings/clsSetfolder.h"
 
-#include "CaptionHolder.h"
-#include "FolderTest.h"
-#include "MessageSink.h"
-#include "OperationError.h"
-#include "PathSeparator.h"
-#include "SettingsMessages.h"
-#include "basFileset.h"
-#include "basInfodrv.h"
+#include "settings/CaptionHolder.h"
+#include "platform/FolderExists.h"
+#include "settings/MessageSink.h"
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "settings/SettingsMessages.h"
+#include "settings/basFileset.h"
+#include "settings/basInfodrv.h"
 
 using namespace Qt::StringLiterals;
 

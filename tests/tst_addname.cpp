@@ -1,6 +1,6 @@
 // Adding a text in front of, behind, or before the last four characters of every name.
-#include "ExpectedOutputs.h"
-#include "RunHarness.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The run pattern shared by every operation: the click's preparation, the take-back after a
 // failed rename, and the folders a click cannot work on.
-#include "ExpectedOutputs.h"
-#include "RunHarness.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
 
 #include <QTest>
 

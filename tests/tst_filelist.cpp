@@ -1,7 +1,7 @@
 // The folder file list: its order, its memory between reads, and folders it cannot read.
-#include "FileList.h"
-#include "OperationError.h"
-#include "TestFolder.h"
+#include "platform/FolderFileList.h"
+#include "platform/OperationError.h"
+#include "tests/support/TestFolder.h"
 
 #include <QTest>
 

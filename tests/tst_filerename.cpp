@@ -1,8 +1,9 @@
 // The no-replace rename service: what it renames, what it refuses, and that a refusal changes
 // nothing on disk.
-#include "FileRename.h"
-#include "OperationError.h"
-#include "TestFolder.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/PlainFileName.h"
+#include "platform/OperationError.h"
+#include "tests/support/TestFolder.h"
 
 #include <QFile>
 #include <QTest>

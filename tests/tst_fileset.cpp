@@ -1,7 +1,7 @@
-#include "NativePath.h"
-#include "PathSeparator.h"
-#include "ScriptedFolderPicker.h"
-#include "basFileset.h"
+#include "tests/support/NativePath.h"
+#include "platform/PathSeparator.h"
+#include "tests/support/ScriptedFolderPicker.h"
+#include "settings/basFileset.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "DialogFolderPicker.h"
+#include "platform/DialogFolderPicker.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "FileBytes.h"
-#include "NativePath.h"
-#include "OperationError.h"
-#include "PathSeparator.h"
-#include "basInfodrv.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/NativePath.h"
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "settings/basInfodrv.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
-#include "PathSeparator.h"
-#include "ScriptedFolderPicker.h"
-#include "TestFolder.h"
-#include "frmMain.h"
+#include "platform/PathSeparator.h"
+#include "tests/support/ScriptedFolderPicker.h"
+#include "tests/support/TestFolder.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // No file is ever lost: seeded random sequences of runs with random, often hostile fields, undos
 // in between and rename failures injected at random calls, checked on disk after every step.
-#include "BatchRun.h"
-#include "FaultyRename.h"
-#include "FileList.h"
-#include "RecordingRunView.h"
-#include "RunMessages.h"
+#include "rename/BatchRun.h"
+#include "tests/support/FaultyRename.h"
+#include "platform/FolderFileList.h"
+#include "tests/support/RecordingRunView.h"
+#include "rename/RunMessages.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 // What only POSIX file systems can hold: hard links, special files, names that are not text.
-#include "FileList.h"
-#include "FileRename.h"
-#include "OperationError.h"
-#include "TestFolder.h"
+#include "platform/FolderFileList.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/OperationError.h"
+#include "tests/support/TestFolder.h"
 
 #include <QTest>
 

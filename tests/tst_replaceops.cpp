@@ -1,7 +1,7 @@
 // The replace, replace-range and delete-range runs on real folders: their new names, their
 // rejections, and the take-backs after an empty new name or a clash.
-#include "ExpectedOutputs.h"
-#include "RunHarness.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "CaptionHolder.h"
-#include "FileBytes.h"
-#include "MessageSink.h"
-#include "NativePath.h"
-#include "PathSeparator.h"
-#include "ScriptedFolderPicker.h"
-#include "SettingsMessages.h"
-#include "basInfodrv.h"
-#include "clsSetfolder.h"
+#include "settings/CaptionHolder.h"
+#include "tests/support/FileBytes.h"
+#include "settings/MessageSink.h"
+#include "tests/support/NativePath.h"
+#include "platform/PathSeparator.h"
+#include "tests/support/ScriptedFolderPicker.h"
+#include "settings/SettingsMessages.h"
+#include "settings/basInfodrv.h"
+#include "settings/clsSetfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The comparison folding, the search and the replace-all scan shared by the replace operations,
 // and the numeric text of the delete count.
-#include "NumberText.h"
-#include "OperationError.h"
-#include "TextSearch.h"
+#include "rename/NumberText.h"
+#include "platform/OperationError.h"
+#include "rename/TextSearch.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using TextFunctions::Comparison;
-using TextFunctions::TextPattern;
+using TextSearch::Comparison;
+using TextSearch::TextPattern;
 
 Q_DECLARE_METATYPE(Comparison)
 
@@ -22,7 +22,7 @@ QString referenceReplaceAll(const QString &text, const QString &pattern, const Q
     const auto same = [&](QChar a, QChar b) {
         return comparison == Comparison::Exact
             ? a == b
-            : TextFunctions::foldForComparison(a.unicode()) == TextFunctions::foldForComparison(b.unicode());
+            : TextSearch::foldForComparison(a.unicode()) == TextSearch::foldForComparison(b.unicode());
     };
     if (pattern.isEmpty())
         return text;
@@ -108,14 +108,14 @@ void TestTextSearch::folding()
 void TestTextSearch::foldingAgreesWithUnicodeData()
 {
     for (char16_t c = 0; c < 0x80; ++c)
-        QCOMPARE(TextFunctions::foldForComparison(c), QChar(c).toCaseFolded().unicode());
+        QCOMPARE(TextSearch::foldForComparison(c), QChar(c).toCaseFolded().unicode());
     for (char16_t c = 0xFF66; c <= 0xFF9D; ++c) {
         const QString full = QChar(c).decomposition();
         QCOMPARE(full.size(), 1);
-        QCOMPARE(TextFunctions::foldForComparison(c), TextFunctions::foldForComparison(full[0].unicode()));
+        QCOMPARE(TextSearch::foldForComparison(c), TextSearch::foldForComparison(full[0].unicode()));
     }
     for (char16_t c = 0xFF01; c <= 0xFF5E; ++c)
-        QCOMPARE(TextFunctions::foldForComparison(c), QChar(QChar(c).decomposition()[0]).toCaseFolded().unicode());
+        QCOMPARE(TextSearch::foldForComparison(c), QChar(QChar(c).decomposition()[0]).toCaseFolded().unicode());
 }
 
 void TestTextSearch::findsFirstOccurrenceFromPosition_data()
@@ -245,11 +245,11 @@ void TestTextSearch::numericText()
     QFETCH(bool, numeric);
     QFETCH(int, value);
 
-    QCOMPARE(TextFunctions::isNumericText(text), numeric);
+    QCOMPARE(NumberText::isNumericText(text), numeric);
     if (numeric)
-        QCOMPARE(TextFunctions::toInt32(text), value);
+        QCOMPARE(NumberText::toInt32(text), value);
     else
-        QVERIFY_THROWS_EXCEPTION(OperationError, TextFunctions::toInt32(text));
+        QVERIFY_THROWS_EXCEPTION(OperationError, NumberText::toInt32(text));
 }
 
 void TestTextSearch::countBeyondThirtyTwoBitsThrows_data()
@@ -265,8 +265,8 @@ void TestTextSearch::countBeyondThirtyTwoBitsThrows_data()
 void TestTextSearch::countBeyondThirtyTwoBitsThrows()
 {
     QFETCH(QString, text);
-    QVERIFY(TextFunctions::isNumericText(text));
-    QVERIFY_THROWS_EXCEPTION(OperationError, TextFunctions::toInt32(text));
+    QVERIFY(NumberText::isNumericText(text));
+    QVERIFY_THROWS_EXCEPTION(OperationError, NumberText::toInt32(text));
 }
 
 QTEST_GUILESS_MAIN(TestTextSearch)

@@ -1,7 +1,7 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
-#include "ExpectedOutputs.h"
-#include "RunHarness.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileRename.h"
-#include "OperationError.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/OperationError.h"
 
 #include <QSet>
 #include <QStringList>

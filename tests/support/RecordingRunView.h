@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunView.h"
+#include "rename/RunView.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BatchRun.h"
-#include "FaultyRename.h"
-#include "FileList.h"
-#include "RecordingRunView.h"
-#include "TestFolder.h"
+#include "rename/BatchRun.h"
+#include "tests/support/FaultyRename.h"
+#include "platform/FolderFileList.h"
+#include "tests/support/RecordingRunView.h"
+#include "tests/support/TestFolder.h"
 
 #include <QMetaType>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderPicker.h"
-#include "OperationError.h"
+#include "platform/FolderPicker.h"
+#include "platform/OperationError.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "FileList.h"
+#include "platform/PlainFileListing.h"
 
-#include "FileListOrder.h"
-#include "FolderReader_posix.h"
-#include "OperationError.h"
+#include "platform/FileListOrder.h"
+#include "platform/FolderReader_posix.h"
+#include "platform/OperationError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

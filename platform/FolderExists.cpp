@@ -1,4 +1,4 @@
-#include "FolderTest.h"
+#include "platform/FolderExists.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "FileList.h"
+#include "platform/PlainFileListing.h"
 
-#include "FileListOrder.h"
-#include "FolderReader_win.h"
+#include "platform/FileListOrder.h"
+#include "platform/FolderReader_win.h"
 
 QList<ListedFile> listPlainFiles(const QString &folder)
 {

@@ -1,6 +1,6 @@
-#include "FileRename.h"
+#include "platform/NoReplaceRename.h"
 
-#include "OperationError.h"
+#include "platform/OperationError.h"
 
 #include <QFile>
 
@@ -63,20 +63,6 @@ int renameWithoutReplace(const char *from, const char *to)
 }
 
 } // namespace
-
-bool isPlainFileName(const QString &name)
-{
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')
-        || name.contains(QChar(0)))
-        return false;
-    // Outside macOS, which also normalises, the file-name encoding is UTF-8: text without a lone
-    // surrogate always survives it, which spares nearly every rename the two conversions.
-#ifndef Q_OS_DARWIN
-    if (name.isValidUtf16())
-        return true;
-#endif
-    return QFile::decodeName(QFile::encodeName(name)) == name;
-}
 
 void renameNoReplace(const QString &from, const QString &to)
 {
