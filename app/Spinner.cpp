@@ -37,7 +37,10 @@ qint64 Spinner::startValue() const
 {
     if (m_buddy && !m_buddyProperty.isEmpty()) {
         bool isNumber = false;
-        const qint64 shown = m_buddy->property(m_buddyProperty.constData()).toString().trimmed().toLongLong(&isNumber);
+        const qint64 shown = m_buddy->property(m_buddyProperty.constData())
+                                 .toString()
+                                 .trimmed()
+                                 .toLongLong(&isNumber);
         if (isNumber)
             return shown;
     }

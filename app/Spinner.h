@@ -8,10 +8,9 @@ class QToolButton;
 
 // Two small arrow buttons that step a number within [minimum, maximum] and write it into a
 // buddy widget's property as text. A step starts from the number the buddy shows when it holds
-// one (the result is clamped to the range), and from the spinner's own value otherwise. Up and Down pressed in the buddy
-// or in the spinner step it as well.
-class Spinner final : public QWidget
-{
+// one (the result is clamped to the range), and from the spinner's own value otherwise. Up and Down
+// pressed in the buddy or in the spinner step it as well.
+class Spinner final : public QWidget {
     Q_OBJECT
 
 public:

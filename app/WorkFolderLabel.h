@@ -7,8 +7,7 @@
 // The work-folder label: its caption is where the work folder lives while the program runs, and
 // the chooser reads and writes it through CaptionHolder. The full path also shows as a tooltip,
 // for paths longer than the label.
-class WorkFolderLabel final : public QLabel, public CaptionHolder
-{
+class WorkFolderLabel final : public QLabel, public CaptionHolder {
     Q_OBJECT
 
 public:

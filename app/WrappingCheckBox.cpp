@@ -38,12 +38,15 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
     const qsizetype gaps = lines.size() - 1;
     qreal pitch = metrics.height();
     if (gaps > 0)
-        pitch = std::clamp((textRect.height() - glyphs.height()) / qreal(gaps), glyphs.height() + 1, pitch);
+        pitch = std::clamp(
+            (textRect.height() - glyphs.height()) / qreal(gaps), glyphs.height() + 1, pitch);
     const qreal blockHeight = gaps * pitch + glyphs.height();
-    const qreal firstBaseline = textRect.top() + (textRect.height() - blockHeight) / 2 - glyphs.top();
+    const qreal firstBaseline
+        = textRect.top() + (textRect.height() - blockHeight) / 2 - glyphs.top();
     for (qsizetype i = 0; i < lines.size(); ++i)
         lines[i].setPosition(QPointF(0, firstBaseline + i * pitch - lines[i].ascent()));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     layout.draw(&painter, QPointF(textRect.left(), 0));
 
     if (hasFocus()) {

@@ -29,8 +29,7 @@ QRect twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-template<typename Widget>
-Widget *place(Widget *widget, const QString &name, const QRect &geometry)
+template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
@@ -42,12 +41,14 @@ QString indexed(const QString &name, int index)
     return u"%1(%2)"_s.arg(name).arg(index);
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+QPushButton *button(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     return place(new QPushButton(caption, parent), name, geometry);
 }
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+QGroupBox *frame(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     return place(new QGroupBox(caption, parent), name, geometry);
 }
@@ -129,35 +130,48 @@ void frmMain::createControls()
     QGroupBox *frame2 = frame(this, u"Frame2"_s, QString(), twips(300, 1140, 6945, 4665));
 
     QGroupBox *frame7 = frame(frame2, u"Frame7"_s, u"指定名付加"_s, twips(120, 390, 6675, 885));
-    txtPosition[0] = textBox(frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips(120, 330, 1545, 345));
-    QGroupBox *addPlace = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips(1980, 150, 2055, 555));
+    txtPosition[0] = textBox(
+        frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips(120, 330, 1545, 345));
+    QGroupBox *addPlace
+        = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips(1980, 150, 2055, 555));
     optBtn[4] = option(addPlace, 4, u"．前"_s, twips(1260, 180, 645, 315));
     optBtn[0] = option(addPlace, 0, u"前"_s, twips(180, 180, 585, 315));
     optBtn[1] = option(addPlace, 1, u"後"_s, twips(750, 180, 645, 315));
-    cmdFrmmain[0] = button(frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips(4890, 330, 1545, 345));
+    cmdFrmmain[0]
+        = button(frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips(4890, 330, 1545, 345));
 
     QGroupBox *frame6 = frame(frame2, u"Frame6"_s, u"指定名変換"_s, twips(120, 1410, 6675, 855));
     chkStr1 = checkBox(frame6, u"chkStr1"_s, twips(4050, 300, 735, 375));
-    txtPosition[1] = textBox(frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips(120, 330, 1545, 345));
-    txtPosition[3] = textBox(frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s, twips(2250, 330, 1545, 345));
-    cmdFrmmain[1] = button(frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips(4890, 330, 1545, 345));
+    txtPosition[1] = textBox(
+        frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips(120, 330, 1545, 345));
+    txtPosition[3] = textBox(
+        frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s, twips(2250, 330, 1545, 345));
+    cmdFrmmain[1]
+        = button(frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips(4890, 330, 1545, 345));
     label(frame6, indexed(u"Label1"_s, 3), u"To"_s, twips(2250, 150, 345, 225));
 
     QGroupBox *frame5 = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips(120, 2430, 6675, 885));
     chkStr2 = checkBox(frame5, u"chkStr2"_s, twips(4080, 360, 705, 405));
-    txtRange[0] = textBox(frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips(120, 390, 525, 345));
-    txtRange[1] = textBox(frame5, indexed(u"txtRange"_s, 1), u"範囲の終了文字列"_s, twips(1140, 390, 525, 345));
-    txtPosition[4] = textBox(frame5, indexed(u"txtPosition"_s, 4), u"範囲の変換後の文字列"_s, twips(2250, 390, 1545, 345));
-    cmdFrmmain[2] = button(frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips(4890, 390, 1545, 345));
+    txtRange[0] = textBox(
+        frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips(120, 390, 525, 345));
+    txtRange[1] = textBox(
+        frame5, indexed(u"txtRange"_s, 1), u"範囲の終了文字列"_s, twips(1140, 390, 525, 345));
+    txtPosition[4] = textBox(frame5, indexed(u"txtPosition"_s, 4), u"範囲の変換後の文字列"_s,
+        twips(2250, 390, 1545, 345));
+    cmdFrmmain[2]
+        = button(frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips(4890, 390, 1545, 345));
     label(frame5, u"Label2"_s, u"～"_s, twips(630, 390, 525, 225))->setAlignment(Qt::AlignCenter);
     label(frame5, indexed(u"Label1"_s, 4), u"To"_s, twips(2250, 210, 915, 225));
 
     QGroupBox *frame4 = frame(frame2, u"Frame4"_s, u"指定範囲削除"_s, twips(120, 3420, 6675, 885));
-    txtPosition[2] = textBox(frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips(120, 330, 1515, 345));
-    QGroupBox *deleteSide = frame(frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips(2250, 210, 1575, 555));
+    txtPosition[2] = textBox(
+        frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips(120, 330, 1515, 345));
+    QGroupBox *deleteSide
+        = frame(frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips(2250, 210, 1575, 555));
     optBtn[3] = option(deleteSide, 3, u"後"_s, twips(690, 180, 705, 315));
     optBtn[2] = option(deleteSide, 2, u"前"_s, twips(150, 180, 525, 315));
-    cmdFrmmain[3] = button(frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips(4890, 390, 1545, 345));
+    cmdFrmmain[3]
+        = button(frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips(4890, 390, 1545, 345));
     updBtn = place(new Spinner(frame4), u"updBtn"_s, twips(1590, 330, 240, 375));
     updBtn->setAccessibleName(u"削除する文字数の増減"_s);
 
@@ -181,28 +195,28 @@ void frmMain::createControls()
 void frmMain::setUpTabOrder()
 {
     const QList<QWidget *> order {
-        cmdShowdlg,              // 0
-        txtPosition[0],          // 1
-        optBtn[0],               // 2
-        cmdFrmmain[0],           // 3
-        txtPosition[1],          // 4
-        txtPosition[3],          // 5
-        cmdFrmmain[1],           // 6
-        txtRange[0],             // 7
-        txtRange[1],             // 8
-        txtPosition[4],          // 9
-        cmdFrmmain[2],           // 10
-        txtPosition[2],          // 11
-        optBtn[2],               // 12
-        cmdFrmmain[3],           // 13
-        cmdUndo,                 // 14
-        cmdExit,                 // 15
-        optBtn[3],               // 23
-        updBtn,                  // 24
-        optBtn[1],               // 32
-        optBtn[4],               // 33
-        chkStr1,                 // 34
-        chkStr2,                 // 35
+        cmdShowdlg, // 0
+        txtPosition[0], // 1
+        optBtn[0], // 2
+        cmdFrmmain[0], // 3
+        txtPosition[1], // 4
+        txtPosition[3], // 5
+        cmdFrmmain[1], // 6
+        txtRange[0], // 7
+        txtRange[1], // 8
+        txtPosition[4], // 9
+        cmdFrmmain[2], // 10
+        txtPosition[2], // 11
+        optBtn[2], // 12
+        cmdFrmmain[3], // 13
+        cmdUndo, // 14
+        cmdExit, // 15
+        optBtn[3], // 23
+        updBtn, // 24
+        optBtn[1], // 32
+        optBtn[4], // 33
+        chkStr1, // 34
+        chkStr2, // 35
     };
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rename/BatchRun.h"
 #include "platform/FolderFileList.h"
-#include "platform/NoReplaceRename.h"
 #include "platform/FolderPicker.h"
-#include "settings/MessageSink.h"
+#include "platform/NoReplaceRename.h"
+#include "rename/BatchRun.h"
 #include "rename/RunView.h"
+#include "settings/MessageSink.h"
 #include "settings/clsSetfolder.h"
 
 #include <QWidget>
@@ -28,8 +28,7 @@ class WorkFolderLabel;
 // the controls, call one function of the layers below and show what comes back; the window
 // holds no rename logic. It is the view of the runs and of the chooser (status label, message
 // boxes, undo button).
-class frmMain final : public QWidget, private RunView, private MessageSink
-{
+class frmMain final : public QWidget, private RunView, private MessageSink {
     Q_OBJECT
 
 public:

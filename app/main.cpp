@@ -1,6 +1,6 @@
+#include "app/frmMain.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/DialogFolderPicker.h"
-#include "app/frmMain.h"
 
 #include <QApplication>
 

@@ -13,7 +13,8 @@ bool createFiles(const std::string &folder, const std::vector<std::string> &name
         const int fd = open((folder + '/' + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0)
             return false;
-        const bool written = write(fd, name.data(), name.size()) == static_cast<ssize_t>(name.size());
+        const bool written
+            = write(fd, name.data(), name.size()) == static_cast<ssize_t>(name.size());
         if (close(fd) != 0 || !written)
             return false;
     }
@@ -35,7 +36,7 @@ std::vector<std::string> readNames(const std::string &folder)
 }
 
 bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
-               const std::vector<std::string> &newNames)
+    const std::vector<std::string> &newNames)
 {
     const std::string prefix = folder + '/';
     for (size_t i = 0; i < oldNames.size(); ++i) {

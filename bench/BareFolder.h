@@ -16,6 +16,6 @@ std::vector<std::string> readNames(const std::string &folder);
 // Renames folder/old to folder/new for each pair with renameat2(RENAME_NOREPLACE); false on the
 // first failure.
 bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
-               const std::vector<std::string> &newNames);
+    const std::vector<std::string> &newNames);
 
 } // namespace BareFolder

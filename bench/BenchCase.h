@@ -6,8 +6,7 @@
 
 // One job the benchmark times: Kestrin's real code path against bare system calls doing the same
 // work. Each measurement gets a fresh, empty folder (a path in the file-name encoding).
-struct BenchCase
-{
+struct BenchCase {
     std::string name;
     // Fills the folder with count files; not timed. False when the files could not be made.
     std::function<bool(const std::string &folder, int count)> setup;

@@ -1,10 +1,10 @@
 #include "bench/BenchCase.h"
 
 #include "bench/BareFolder.h"
-#include "rename/BatchRun.h"
 #include "bench/DiscardingRunView.h"
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
+#include "rename/BatchRun.h"
 
 #include <QFile>
 
@@ -57,8 +57,8 @@ enum class BaselineOrder { Readdir, List };
 // A run over the sample names: the baseline lists the folder, builds each new name with
 // newName and renames with the bare call; Kestrin clicks run button index with fields.
 BenchCase renameCase(std::string name, int index, const RunFields &fields,
-                     const std::function<std::string(const std::string &)> &newName,
-                     BaselineOrder order = BaselineOrder::Readdir)
+    const std::function<std::string(const std::string &)> &newName,
+    BaselineOrder order = BaselineOrder::Readdir)
 {
     BenchCase bench;
     bench.name = std::move(name);
@@ -87,14 +87,16 @@ BenchCase renameCase(std::string name, int index, const RunFields &fields,
 
 const QString kAddText = u"旅行_"_s;
 
-BenchCase addNameFront(std::string name = "AddName front", BaselineOrder order = BaselineOrder::Readdir)
+BenchCase addNameFront(
+    std::string name = "AddName front", BaselineOrder order = BaselineOrder::Readdir)
 {
     RunFields fields;
     fields.addText = kAddText;
     fields.addPlace = AddPlace::Front;
     const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    return renameCase(std::move(name), 0, fields, [prefix](const std::string &oldName) { return prefix + oldName; },
-                      order);
+    return renameCase(
+        std::move(name), 0, fields,
+        [prefix](const std::string &oldName) { return prefix + oldName; }, order);
 }
 
 // Replaces "img_" ignoring letter case, so every name's "IMG_" goes through the folding.
@@ -106,7 +108,7 @@ BenchCase convNameIgnoringCase()
     fields.replaceExact = false;
     const std::string replacement = QFile::encodeName(kAddText).toStdString();
     return renameCase("ConvName icase", 1, fields,
-                      [replacement](const std::string &name) { return replacement + name.substr(4); });
+        [replacement](const std::string &name) { return replacement + name.substr(4); });
 }
 
 // Deletes the first four characters, "IMG_", wherever they occur in the name.
@@ -135,8 +137,7 @@ BenchCase delRangeFront()
 // clicks the undo of the run that made the names.
 BenchCase undoAfterAddName()
 {
-    struct Completed
-    {
+    struct Completed {
         FolderFileList files;
         NoReplaceRename renamer;
         DiscardingRunView view;
@@ -166,7 +167,9 @@ BenchCase undoAfterAddName()
         BareFolder::renameAll(folder, newNames, oldNames);
     };
     bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
-    bench.check = [](const std::string &folder, int count) { return holdsExactly(folder, sampleNames(count)); };
+    bench.check = [](const std::string &folder, int count) {
+        return holdsExactly(folder, sampleNames(count));
+    };
     return bench;
 }
 
@@ -174,6 +177,6 @@ BenchCase undoAfterAddName()
 
 std::vector<BenchCase> benchCases()
 {
-    return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List), convNameIgnoringCase(),
-             delRangeFront(), undoAfterAddName() };
+    return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List),
+        convNameIgnoringCase(), delRangeFront(), undoAfterAddName() };
 }

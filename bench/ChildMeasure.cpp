@@ -25,8 +25,8 @@ double msBetween(const timeval &from, const timeval &to)
 }
 
 Sample measureHere(const std::string &base, const std::function<bool(const std::string &)> &setup,
-                   const std::function<void(const std::string &)> &job,
-                   const std::function<bool(const std::string &)> &check)
+    const std::function<void(const std::string &)> &job,
+    const std::function<bool(const std::string &)> &check)
 {
     Sample sample;
     QTemporaryDir dir(QFile::decodeName(base.c_str()) + QStringLiteral("/kestrin-bench-XXXXXX"));
@@ -68,9 +68,10 @@ bool readAll(int fd, void *data, size_t size)
 
 } // namespace
 
-Sample measureInChild(const std::string &base, const std::function<bool(const std::string &)> &setup,
-                      const std::function<void(const std::string &)> &job,
-                      const std::function<bool(const std::string &)> &check)
+Sample measureInChild(const std::string &base,
+    const std::function<bool(const std::string &)> &setup,
+    const std::function<void(const std::string &)> &job,
+    const std::function<bool(const std::string &)> &check)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -84,7 +85,8 @@ Sample measureInChild(const std::string &base, const std::function<bool(const st
     if (child == 0) {
         close(channel[0]);
         const Sample sample = measureHere(base, setup, job, check);
-        const bool sent = write(channel[1], &sample, sizeof sample) == static_cast<ssize_t>(sizeof sample);
+        const bool sent
+            = write(channel[1], &sample, sizeof sample) == static_cast<ssize_t>(sizeof sample);
         _exit(sent ? 0 : 1);
     }
     close(channel[1]);
@@ -92,8 +94,7 @@ Sample measureInChild(const std::string &base, const std::function<bool(const st
     const bool received = readAll(channel[0], &sample, sizeof sample);
     close(channel[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
     return sample;

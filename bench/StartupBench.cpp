@@ -2,9 +2,9 @@
 // timed from its launch until its window has painted for the first time. The two kinds take
 // turns so that both see the same machine. Run by hand; never part of the test run.
 
+#include "app/frmMain.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/DialogFolderPicker.h"
-#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,8 +26,7 @@ const QString kChildOption = u"--child"_s;
 
 // Ends the process as soon as the watched window has finished its first paint, so that the
 // parent's clock stops at the first shown window and not after the teardown.
-class FirstPaint final : public QObject
-{
+class FirstPaint final : public QObject {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -48,7 +47,8 @@ int runChild(int argc, char *argv[], const QString &kind)
     std::unique_ptr<QWidget> window;
     if (kind == u"kestrin") {
         window = std::make_unique<frmMain>(
-            [](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); }, applicationFolder());
+            [](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
+            applicationFolder());
     } else {
         window = std::make_unique<QWidget>();
         window->setWindowTitle(u"Kestrin"_s);
@@ -80,7 +80,8 @@ double timeStart(const QString &kind, const QProcessEnvironment &environment)
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), { kChildOption, kind });
-    if (!child.waitForFinished(30000) || child.exitCode() != 0 || !child.readAllStandardOutput().startsWith("shown"))
+    if (!child.waitForFinished(30000) || child.exitCode() != 0
+        || !child.readAllStandardOutput().startsWith("shown"))
         return -1;
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -94,7 +95,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Times the start of Kestrin's window against a bare Qt window."_s);
+    parser.setApplicationDescription(
+        u"Times the start of Kestrin's window against a bare Qt window."_s);
     parser.addHelpOption();
     const QCommandLineOption repeatOption(u"repeat"_s, u"Starts of each kind."_s, u"n"_s, u"21"_s);
     parser.addOption(repeatOption);
@@ -107,14 +109,14 @@ int main(int argc, char *argv[])
         && !environment.contains(u"QT_QPA_PLATFORM"_s))
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
 
-    struct Kind
-    {
+    struct Kind {
         QString name;
         const char *title;
         std::vector<double> ms;
     };
     std::vector<Kind> kinds { { u"bare"_s, "bare Qt window", {} },
-        { u"label"_s, "bare window, one Japanese line", {} }, { u"kestrin"_s, "Kestrin window", {} } };
+        { u"label"_s, "bare window, one Japanese line", {} },
+        { u"kestrin"_s, "Kestrin window", {} } };
     // One start of each first, untimed, so that all find the libraries and fonts in the cache.
     for (const Kind &kind : kinds)
         timeStart(kind.name, environment);
@@ -133,9 +135,12 @@ int main(int argc, char *argv[])
         qPrintable(environment.value(u"QT_QPA_PLATFORM"_s, u"(default)"_s)), repeat);
     std::printf("%-34s %10s %10s\n", "start to first shown window", "median ms", "min ms");
     for (const Kind &kind : kinds)
-        std::printf("%-34s %10.1f %10.1f\n", kind.title, median(kind.ms), *std::min_element(kind.ms.begin(), kind.ms.end()));
+        std::printf("%-34s %10.1f %10.1f\n", kind.title, median(kind.ms),
+            *std::min_element(kind.ms.begin(), kind.ms.end()));
     const double kestrinMs = median(kinds[2].ms);
-    std::printf("ratio to the bare window %.2f (goal at most 1.30)\n", kestrinMs / median(kinds[0].ms));
-    std::printf("ratio to the window with one Japanese line %.2f\n", kestrinMs / median(kinds[1].ms));
+    std::printf(
+        "ratio to the bare window %.2f (goal at most 1.30)\n", kestrinMs / median(kinds[0].ms));
+    std::printf(
+        "ratio to the window with one Japanese line %.2f\n", kestrinMs / median(kinds[1].ms));
     return 0;
 }

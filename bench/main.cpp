@@ -4,8 +4,8 @@
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,14 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Summary
-{
+struct Summary {
     double medianMs = 0;
     double minMs = 0;
-    double userMs = 0;   // median
+    double userMs = 0; // median
     double systemMs = 0; // median
-    long peakKiB = 0;    // largest
-    long riseKiB = 0;    // largest
+    long peakKiB = 0; // largest
+    long riseKiB = 0; // largest
 };
 
 double median(std::vector<double> values)
@@ -72,12 +71,14 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Times Kestrin's runs against bare system calls."_s);
     parser.addHelpOption();
-    const QCommandLineOption sizesOption(u"sizes"_s, u"Folder sizes, comma-separated."_s, u"list"_s,
-                                         u"1000,10000,32767"_s);
-    const QCommandLineOption repeatOption(u"repeat"_s, u"Measurements of each job."_s, u"n"_s, u"7"_s);
-    const QCommandLineOption caseOption(u"case"_s, u"Only cases whose name contains this."_s, u"text"_s);
-    const QCommandLineOption dirOption(u"dir"_s, u"Where the temporary folders are made."_s, u"folder"_s,
-                                       QDir::tempPath());
+    const QCommandLineOption sizesOption(
+        u"sizes"_s, u"Folder sizes, comma-separated."_s, u"list"_s, u"1000,10000,32767"_s);
+    const QCommandLineOption repeatOption(
+        u"repeat"_s, u"Measurements of each job."_s, u"n"_s, u"7"_s);
+    const QCommandLineOption caseOption(
+        u"case"_s, u"Only cases whose name contains this."_s, u"text"_s);
+    const QCommandLineOption dirOption(
+        u"dir"_s, u"Where the temporary folders are made."_s, u"folder"_s, QDir::tempPath());
     parser.addOptions({ sizesOption, repeatOption, caseOption, dirOption });
     parser.process(app);
 
@@ -86,15 +87,16 @@ int main(int argc, char *argv[])
     const std::string filter = parser.value(caseOption).toStdString();
     const std::string base = QFile::encodeName(parser.value(dirOption)).toStdString();
 
-    std::printf("Each job %d times in a fresh child process on a fresh folder under %s, baseline and\n"
-                "Kestrin alternating; wall time of the job only (making the files is not timed).\n"
-                "ms: median wall time; ratio: Kestrin / baseline of the medians (and of the fastest\n"
-                "runs); user, kernel: median processor time in the program and in the kernel;\n"
-                "peak: largest ru_maxrss of the child; rise: how far the job raised that peak.\n\n",
-                repeat, base.c_str());
+    std::printf(
+        "Each job %d times in a fresh child process on a fresh folder under %s, baseline and\n"
+        "Kestrin alternating; wall time of the job only (making the files is not timed).\n"
+        "ms: median wall time; ratio: Kestrin / baseline of the medians (and of the fastest\n"
+        "runs); user, kernel: median processor time in the program and in the kernel;\n"
+        "peak: largest ru_maxrss of the child; rise: how far the job raised that peak.\n\n",
+        repeat, base.c_str());
     std::printf("%-14s %6s %11s %10s %6s %6s %15s %15s %13s %15s\n", "case", "files", "baseline ms",
-                "Kestrin ms", "ratio", "min", "user ms base/K", "kernel ms b/K", "peak MiB b/K",
-                "rise KiB b/K");
+        "Kestrin ms", "ratio", "min", "user ms base/K", "kernel ms b/K", "peak MiB b/K",
+        "rise KiB b/K");
 
     bool allOk = true;
     for (const BenchCase &bench : benchCases()) {
@@ -108,22 +110,25 @@ int main(int argc, char *argv[])
             for (int run = 0; run < repeat; ++run) {
                 for (int turn = 0; turn < 2; ++turn) {
                     const bool baselineTurn = (run + turn) % 2 == 0;
-                    const Sample sample = measureInChild(base, setup, baselineTurn ? bench.baseline : bench.kestrin, check);
+                    const Sample sample = measureInChild(
+                        base, setup, baselineTurn ? bench.baseline : bench.kestrin, check);
                     ok = ok && sample.ok;
                     (baselineTurn ? baseline : kestrin).push_back(sample);
                 }
             }
             if (!ok) {
-                std::printf("%-14s %6d   FAILED: a job did not leave the expected files\n", bench.name.c_str(), size);
+                std::printf("%-14s %6d   FAILED: a job did not leave the expected files\n",
+                    bench.name.c_str(), size);
                 allOk = false;
                 continue;
             }
             const Summary b = summarise(baseline);
             const Summary k = summarise(kestrin);
-            std::printf("%-14s %6d %11.1f %10.1f %6.2f %6.2f %7.1f/%-7.1f %7.1f/%-7.1f %6.1f/%-6.1f %7ld/%-7ld\n",
-                        bench.name.c_str(), size, b.medianMs, k.medianMs, k.medianMs / b.medianMs,
-                        k.minMs / b.minMs, b.userMs, k.userMs, b.systemMs, k.systemMs, b.peakKiB / 1024.0,
-                        k.peakKiB / 1024.0, b.riseKiB, k.riseKiB);
+            std::printf("%-14s %6d %11.1f %10.1f %6.2f %6.2f %7.1f/%-7.1f %7.1f/%-7.1f "
+                        "%6.1f/%-6.1f %7ld/%-7ld\n",
+                bench.name.c_str(), size, b.medianMs, k.medianMs, k.medianMs / b.medianMs,
+                k.minMs / b.minMs, b.userMs, k.userMs, b.systemMs, k.systemMs, b.peakKiB / 1024.0,
+                k.peakKiB / 1024.0, b.riseKiB, k.riseKiB);
             std::fflush(stdout);
         }
     }

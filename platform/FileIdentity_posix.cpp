@@ -9,7 +9,8 @@ QHash<QString, FileId> folderIdentities(const QString &folder)
 {
     QList<std::pair<QString, FileId>> entries;
     readFolder(folder, [&](const dirent &entry, int, dev_t device) {
-        entries.append({ QFile::decodeName(entry.d_name), FileId { quint64(device), quint64(entry.d_ino), 0 } });
+        entries.append({ QFile::decodeName(entry.d_name),
+            FileId { quint64(device), quint64(entry.d_ino), 0 } });
     });
 
     // Names whose bytes are not valid text can decode to the text of another name; such a name

@@ -6,8 +6,7 @@
 
 // The run's view of the work folder: the plain names of its files in a fixed order.
 // Between two reads the list keeps the names it read, whatever has changed on disk since.
-class FileList
-{
+class FileList {
 public:
     virtual ~FileList() = default;
 

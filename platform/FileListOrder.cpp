@@ -7,8 +7,7 @@ void sortFileNames(QList<ListedFile> &files)
 {
     // Each name is folded once, not at every comparison: sorting a large folder compares each
     // name many times.
-    struct Keyed
-    {
+    struct Keyed {
         QString folded;
         ListedFile file;
     };

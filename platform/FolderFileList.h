@@ -6,8 +6,7 @@
 #include <QList>
 
 // The file list over a real folder of the file system.
-class FolderFileList final : public FileList
-{
+class FolderFileList final : public FileList {
 public:
     void setPath(const QString &folder) override;
     void refresh() override;

@@ -4,8 +4,7 @@
 
 // The platform's modal folder picker, owned by the main window. The window makes the real one
 // (DialogFolderPicker, which needs widgets); tests put a scripted one in its place.
-class FolderPicker
-{
+class FolderPicker {
 public:
     virtual ~FolderPicker() = default;
 

@@ -20,8 +20,7 @@ inline OperationError folderError(const QString &folder, int error)
 // order the system gives them; device is the folder's, which holds every entry that can be
 // renamed in it. Throws OperationError with the system's reason when the folder cannot be opened
 // or read to its end.
-template<typename Visit>
-void readFolder(const QString &folder, Visit &&visit)
+template <typename Visit> void readFolder(const QString &folder, Visit &&visit)
 {
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)

@@ -20,13 +20,12 @@ inline OperationError folderError(const QString &folder, DWORD error)
 // directory listing with IDs gives each entry's attributes, file ID and creation time in batches,
 // without opening the files; volume is the folder's serial number. Throws OperationError with the
 // system's reason when the folder cannot be opened or read to its end.
-template<typename Visit>
-void readFolder(const QString &folder, Visit &&visit)
+template <typename Visit> void readFolder(const QString &folder, Visit &&visit)
 {
     const QString native = QDir::toNativeSeparators(folder);
-    const HANDLE dir = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), FILE_LIST_DIRECTORY,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE dir = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
+        FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (dir == INVALID_HANDLE_VALUE)
         throw folderError(folder, GetLastError());
     DWORD error = ERROR_NO_MORE_FILES;
@@ -40,7 +39,8 @@ void readFolder(const QString &folder, Visit &&visit)
             infoClass = FileIdBothDirectoryInfo;
             for (const char *at = buffer.data();;) {
                 const auto &entry = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO *>(at);
-                const QString name = QString::fromWCharArray(entry.FileName, entry.FileNameLength / sizeof(WCHAR));
+                const QString name
+                    = QString::fromWCharArray(entry.FileName, entry.FileNameLength / sizeof(WCHAR));
                 visit(entry, name, quint64(folderInfo.dwVolumeSerialNumber));
                 if (entry.NextEntryOffset == 0)
                     break;

@@ -7,7 +7,8 @@ void NoReplaceRename::rename(const QString &folder, const QString &oldName, cons
 {
     for (const QString &name : { oldName, newName }) {
         if (!isPlainFileName(name))
-            throw OperationError(QStringLiteral("ファイル名として使えない名前です: 「%1」").arg(name));
+            throw OperationError(
+                QStringLiteral("ファイル名として使えない名前です: 「%1」").arg(name));
     }
     renameNoReplace(folder + oldName, folder + newName);
 }

@@ -9,8 +9,7 @@
 void renameNoReplace(const QString &from, const QString &to);
 
 // The rename service of the real file system: checks both names, then renameNoReplace.
-class NoReplaceRename final : public RenameService
-{
+class NoReplaceRename final : public RenameService {
 public:
     void rename(const QString &folder, const QString &oldName, const QString &newName) override;
 };

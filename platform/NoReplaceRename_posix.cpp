@@ -68,8 +68,8 @@ void renameNoReplace(const QString &from, const QString &to)
 {
     if (from == to)
         return;
-    const int error =
-        renameWithoutReplace(QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
+    const int error = renameWithoutReplace(
+        QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
     if (error != 0)
         throw OperationError(qt_error_string(error));
 }

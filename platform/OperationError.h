@@ -7,8 +7,7 @@
 
 // A failed operation with its reason, in the system's words where the system gave one.
 // Thrown by the platform services and the text helpers; a run catches it at its one trap.
-class OperationError : public std::exception
-{
+class OperationError : public std::exception {
 public:
     explicit OperationError(QString reason)
         : m_reason(std::move(reason))

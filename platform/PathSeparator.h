@@ -7,10 +7,16 @@
 #ifdef Q_OS_WIN
 inline constexpr QChar kPathSeparator = u'\\';
 // Windows takes "/" as a separator too.
-inline constexpr bool isPathSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+inline constexpr bool isPathSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
 #else
 inline constexpr QChar kPathSeparator = u'/';
-inline constexpr bool isPathSeparator(QChar c) { return c == u'/'; }
+inline constexpr bool isPathSeparator(QChar c)
+{
+    return c == u'/';
+}
 #endif
 
 // path with kPathSeparator appended unless it already ends in it.

@@ -6,8 +6,7 @@
 #include <QString>
 
 // A plain file of a folder as the list holds it: its name and which file it is.
-struct ListedFile
-{
+struct ListedFile {
     QString name;
     FileId identity;
 };

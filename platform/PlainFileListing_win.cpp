@@ -12,10 +12,11 @@ QList<ListedFile> listPlainFiles(const QString &folder)
     constexpr DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN
         | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
     QList<ListedFile> files;
-    readFolder(folder, [&](const FILE_ID_BOTH_DIR_INFO &entry, const QString &name, quint64 volume) {
-        if (!(entry.FileAttributes & skipped))
-            files.append({ name, entryIdentity(entry, volume) });
-    });
+    readFolder(
+        folder, [&](const FILE_ID_BOTH_DIR_INFO &entry, const QString &name, quint64 volume) {
+            if (!(entry.FileAttributes & skipped))
+                files.append({ name, entryIdentity(entry, volume) });
+        });
 
     sortFileNames(files);
     return files;

@@ -1,10 +1,10 @@
 #include "rename/BatchRun.h"
 
 #include "platform/FileList.h"
-#include "platform/RenameService.h"
-#include "rename/NumberText.h"
 #include "platform/OperationError.h"
 #include "platform/PathSeparator.h"
+#include "platform/RenameService.h"
+#include "rename/NumberText.h"
 #include "rename/RunMessages.h"
 #include "rename/RunView.h"
 #include "rename/TextFunctions.h"
@@ -89,10 +89,9 @@ void BatchRun::ConvName(const RunFields &fields)
         return;
     }
     const TextSearch::TextPattern search(fields.searchText,
-                                            fields.replaceExact ? TextSearch::Comparison::Exact
-                                                                : TextSearch::Comparison::IgnoreCase);
+        fields.replaceExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase);
     runFiles([&](const QString &name) { return search.replaceAllIn(name, fields.replaceText); },
-             EmptyNameCheck::On);
+        EmptyNameCheck::On);
 }
 
 void BatchRun::ConvRange(const RunFields &fields)
@@ -100,8 +99,8 @@ void BatchRun::ConvRange(const RunFields &fields)
     // An empty marker ends the operation without any status text.
     if (fields.rangeStart.isEmpty() || fields.rangeEnd.isEmpty())
         return;
-    const auto markerComparison =
-        fields.rangeExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase;
+    const auto markerComparison
+        = fields.rangeExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase;
     const TextSearch::TextPattern startMarker(fields.rangeStart, markerComparison);
     const TextSearch::TextPattern endMarker(fields.rangeEnd, markerComparison);
     runFiles(
@@ -109,14 +108,15 @@ void BatchRun::ConvRange(const RunFields &fields)
             const qsizetype start = startMarker.indexIn(name);
             if (start < 0)
                 return std::nullopt;
-            // Searched from the second character of the start marker, which may hold the end marker.
+            // Searched from the second character of the start marker, which may hold the end
+            // marker.
             const qsizetype end = endMarker.indexIn(name, start + 1);
             if (end < 0)
                 return std::nullopt;
             // The range ends at the end marker's first character; its text is replaced exactly,
             // wherever it occurs in the name.
-            const TextSearch::TextPattern range(name.mid(start, end - start + 1),
-                                                   TextSearch::Comparison::Exact);
+            const TextSearch::TextPattern range(
+                name.mid(start, end - start + 1), TextSearch::Comparison::Exact);
             return range.replaceAllIn(name, fields.rangeReplace);
         },
         EmptyNameCheck::On);

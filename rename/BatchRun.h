@@ -15,9 +15,8 @@ class RenameService;
 class RunView;
 
 // The state that every run shares, as the last run-button click left it.
-struct RunState
-{
-    QString strWorkpath;    // the work folder, ending in the separator
+struct RunState {
+    QString strWorkpath; // the work folder, ending in the separator
     QStringList arrOldname; // entry i: name of list file i before the run; count + 1 slots
     QStringList arrNewname; // entry i: the new name the run built for file i; count + 1 slots
 };
@@ -26,8 +25,7 @@ struct RunState
 // folder by one rule, in list order, and either completes for all of them or takes back the
 // renames it made. It reaches the outside only through the file list, the rename service and the
 // run view, so it runs the same without a window.
-class BatchRun
-{
+class BatchRun {
 public:
     BatchRun(FileList &files, RenameService &renamer, RunView &view);
 

@@ -5,8 +5,7 @@
 
 // A file that a take-back or the undo could not put back: its name now, the name it should have,
 // and why.
-struct NotPutBack
-{
+struct NotPutBack {
     QString currentName;
     QString originalName;
     QString reason;

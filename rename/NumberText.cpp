@@ -11,46 +11,45 @@ namespace NumberText {
 
 namespace {
 
-struct DecimalNumber
-{
-    bool negative = false;
-    QStringView whole;    // digits before the decimal point, possibly none
-    QStringView fraction; // digits after it, possibly none
-};
+    struct DecimalNumber {
+        bool negative = false;
+        QStringView whole; // digits before the decimal point, possibly none
+        QStringView fraction; // digits after it, possibly none
+    };
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-qsizetype digitRunEnd(QStringView text, qsizetype from)
-{
-    while (from < text.size() && isAsciiDigit(text[from]))
-        ++from;
-    return from;
-}
-
-std::optional<DecimalNumber> parseDecimal(const QString &text)
-{
-    const QStringView number = QStringView(text).trimmed();
-    DecimalNumber result;
-    qsizetype pos = 0;
-    if (pos < number.size() && (number[pos] == u'+' || number[pos] == u'-')) {
-        result.negative = number[pos] == u'-';
-        ++pos;
+    bool isAsciiDigit(QChar c)
+    {
+        return c >= u'0' && c <= u'9';
     }
-    const qsizetype wholeEnd = digitRunEnd(number, pos);
-    result.whole = number.sliced(pos, wholeEnd - pos);
-    pos = wholeEnd;
-    if (pos < number.size() && number[pos] == u'.') {
-        const qsizetype fractionEnd = digitRunEnd(number, pos + 1);
-        result.fraction = number.sliced(pos + 1, fractionEnd - pos - 1);
-        pos = fractionEnd;
+
+    qsizetype digitRunEnd(QStringView text, qsizetype from)
+    {
+        while (from < text.size() && isAsciiDigit(text[from]))
+            ++from;
+        return from;
     }
-    if (pos != number.size() || (result.whole.isEmpty() && result.fraction.isEmpty()))
-        return std::nullopt;
-    return result;
-}
+
+    std::optional<DecimalNumber> parseDecimal(const QString &text)
+    {
+        const QStringView number = QStringView(text).trimmed();
+        DecimalNumber result;
+        qsizetype pos = 0;
+        if (pos < number.size() && (number[pos] == u'+' || number[pos] == u'-')) {
+            result.negative = number[pos] == u'-';
+            ++pos;
+        }
+        const qsizetype wholeEnd = digitRunEnd(number, pos);
+        result.whole = number.sliced(pos, wholeEnd - pos);
+        pos = wholeEnd;
+        if (pos < number.size() && number[pos] == u'.') {
+            const qsizetype fractionEnd = digitRunEnd(number, pos + 1);
+            result.fraction = number.sliced(pos + 1, fractionEnd - pos - 1);
+            pos = fractionEnd;
+        }
+        if (pos != number.size() || (result.whole.isEmpty() && result.fraction.isEmpty()))
+            return std::nullopt;
+        return result;
+    }
 
 } // namespace
 
@@ -69,7 +68,8 @@ qint32 toInt32(const QString &text)
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
     const auto outOfRange = [&] {
-        return OperationError(QStringLiteral("数値が32ビット整数の範囲を超えています (%1)").arg(text));
+        return OperationError(
+            QStringLiteral("数値が32ビット整数の範囲を超えています (%1)").arg(text));
     };
     // Eleven significant digits or more are beyond 32 bits even after rounding.
     if (whole.size() > 10)

@@ -6,8 +6,7 @@ enum class AddPlace { Front, Back, BeforeLastFour };
 enum class DeleteSide { Front, Back };
 
 // The values of the window's input fields that the four operations read.
-struct RunFields
-{
+struct RunFields {
     // Add group: txtPosition(0) and the option buttons optBtn(0), optBtn(1), optBtn(4).
     QString addText;
     AddPlace addPlace = AddPlace::Front;

@@ -24,13 +24,14 @@ inline const QString kEmptyName = QStringLiteral(
 inline const QString kFolderUnreadable = QStringLiteral(
     "作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。\n%1\n%2");
 // Heads the list of files that could not be put back, one "current → original (reason)" a line.
-inline const QString kNotPutBackHeader = QStringLiteral(
-    "次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
+inline const QString kNotPutBackHeader
+    = QStringLiteral("次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
 // The undo could not take back every file of the run; the list of kNotPutBackHeader follows.
 inline const QString kUndoIncomplete = QStringLiteral("元に戻せなかったファイルがあります。");
 // Why the undo left a file alone: no file, or another file, now has the name the run gave.
-inline const QString kMissingSinceRun = QStringLiteral("実行後にファイルが見つからなくなっています");
-inline const QString kReplacedSinceRun =
-    QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
+inline const QString kMissingSinceRun
+    = QStringLiteral("実行後にファイルが見つからなくなっています");
+inline const QString kReplacedSinceRun
+    = QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
 
 } // namespace RunMessages

@@ -1,9 +1,9 @@
 #include "rename/RunUndo.h"
 
-#include "rename/BatchRun.h"
 #include "platform/FileList.h"
-#include "platform/RenameService.h"
 #include "platform/OperationError.h"
+#include "platform/RenameService.h"
+#include "rename/BatchRun.h"
 #include "rename/RunMessages.h"
 
 #include <QMap>
@@ -18,8 +18,7 @@ enum class PutBack { Done, Blocked, Refused };
 
 // The folder as the undo found it: which file each name holds. The new names of a record are all
 // different, so the undo's own renames never change what another entry finds under its name.
-struct FolderNow
-{
+struct FolderNow {
     QHash<QString, FileId> identities;
     QString unreadable; // the reason when the folder could not be read
 };
@@ -74,7 +73,7 @@ QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer)
         now.unreadable = error.reason();
     }
     QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
-    QList<qsizetype> blocked;        // entries whose rename failed: worth another try
+    QList<qsizetype> blocked; // entries whose rename failed: worth another try
     const auto tryEntry = [&](qsizetype i) {
         QString reason;
         switch (putBack(record.workFolder, record.entries.at(i), renamer, now, reason)) {

@@ -6,17 +6,14 @@
 #include <QList>
 #include <QString>
 
-
 class FileList;
 class RenameService;
 struct RunState;
 
 // What the undo needs of the last completed run, taken when it completed: the work folder and,
 // for every file whose name the run changed, both names and which file it was.
-struct LastRunRecord
-{
-    struct Entry
-    {
+struct LastRunRecord {
+    struct Entry {
         QString oldName;
         QString newName;
         FileId identity;

@@ -4,8 +4,7 @@
 
 // What a run shows the user, called in the order the user sees it.
 // The window implements it with its status label, message boxes and undo button.
-class RunView
-{
+class RunView {
 public:
     virtual ~RunView() = default;
 

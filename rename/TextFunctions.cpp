@@ -6,11 +6,11 @@ namespace TextFunctions {
 
 namespace {
 
-void requireLength(qint64 n)
-{
-    if (n < 0)
-        throw OperationError(QStringLiteral("文字数が負の値です (%1)").arg(n));
-}
+    void requireLength(qint64 n)
+    {
+        if (n < 0)
+            throw OperationError(QStringLiteral("文字数が負の値です (%1)").arg(n));
+    }
 
 } // namespace
 

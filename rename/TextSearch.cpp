@@ -8,39 +8,91 @@ namespace TextSearch {
 
 namespace {
 
-// Full-width katakana of the half-width letters U+FF66 (ｦ) to U+FF9D (ﾝ), in code order.
-constexpr char16_t kFullWidthKatakana[] = {
-    u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ',
-    u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ',
-    u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ',
-    u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン',
-};
-static_assert(std::size(kFullWidthKatakana) == 0xFF9D - 0xFF66 + 1);
+    // Full-width katakana of the half-width letters U+FF66 (ｦ) to U+FF9D (ﾝ), in code order.
+    constexpr char16_t kFullWidthKatakana[] = {
+        u'ヲ',
+        u'ァ',
+        u'ィ',
+        u'ゥ',
+        u'ェ',
+        u'ォ',
+        u'ャ',
+        u'ュ',
+        u'ョ',
+        u'ッ',
+        u'ー',
+        u'ア',
+        u'イ',
+        u'ウ',
+        u'エ',
+        u'オ',
+        u'カ',
+        u'キ',
+        u'ク',
+        u'ケ',
+        u'コ',
+        u'サ',
+        u'シ',
+        u'ス',
+        u'セ',
+        u'ソ',
+        u'タ',
+        u'チ',
+        u'ツ',
+        u'テ',
+        u'ト',
+        u'ナ',
+        u'ニ',
+        u'ヌ',
+        u'ネ',
+        u'ノ',
+        u'ハ',
+        u'ヒ',
+        u'フ',
+        u'ヘ',
+        u'ホ',
+        u'マ',
+        u'ミ',
+        u'ム',
+        u'メ',
+        u'モ',
+        u'ヤ',
+        u'ユ',
+        u'ヨ',
+        u'ラ',
+        u'リ',
+        u'ル',
+        u'レ',
+        u'ロ',
+        u'ワ',
+        u'ン',
+    };
+    static_assert(std::size(kFullWidthKatakana) == 0xFF9D - 0xFF66 + 1);
 
-char16_t exactUnit(char16_t c)
-{
-    return c;
-}
-
-// Index of the first occurrence of pattern (already in compared form) at or after from, with
-// fallback its border table; unitOf gives the compared form of a code unit of text.
-template<typename UnitOf>
-qsizetype findFrom(QStringView text, qsizetype from, const QString &pattern,
-                   const QList<qsizetype> &fallback, UnitOf unitOf)
-{
-    const qsizetype length = pattern.size();
-    if (length == 0)
-        return -1;
-    qsizetype matched = 0;
-    for (qsizetype i = qMax<qsizetype>(from, 0); i < text.size(); ++i) {
-        const char16_t unit = unitOf(text[i].unicode());
-        while (matched > 0 && unit != pattern[matched].unicode())
-            matched = fallback[matched - 1];
-        if (unit == pattern[matched].unicode() && ++matched == length)
-            return i - length + 1;
+    char16_t exactUnit(char16_t c)
+    {
+        return c;
     }
-    return -1;
-}
+
+    // Index of the first occurrence of pattern (already in compared form) at or after from, with
+    // fallback its border table; unitOf gives the compared form of a code unit of text.
+    template <typename UnitOf>
+    qsizetype findFrom(QStringView text, qsizetype from, const QString &pattern,
+        const QList<qsizetype> &fallback, UnitOf unitOf)
+    {
+        const qsizetype length = pattern.size();
+        if (length == 0)
+            return -1;
+        qsizetype matched = 0;
+        for (qsizetype i = qMax<qsizetype>(from, 0); i < text.size(); ++i) {
+            const char16_t unit = unitOf(text[i].unicode());
+            while (matched > 0 && unit != pattern[matched].unicode())
+                matched = fallback[matched - 1];
+            if (unit == pattern[matched].unicode() && ++matched == length)
+                return i - length + 1;
+        }
+        return -1;
+    }
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace TextSearch {
 
 enum class Comparison {
-    Exact,      // code unit by code unit
+    Exact, // code unit by code unit
     IgnoreCase, // code units equal after foldForComparison
 };
 
@@ -24,8 +24,7 @@ char16_t foldForComparison(char16_t c);
 // A search text prepared once and then searched for in many texts. The scan is
 // Knuth-Morris-Pratt over the compared code units, so its cost grows linearly with the length
 // of the text searched, whatever the search text.
-class TextPattern
-{
+class TextPattern {
 public:
     TextPattern(const QString &pattern, Comparison comparison);
 
@@ -40,8 +39,9 @@ public:
 
 private:
     Comparison m_comparison;
-    QString m_pattern;           // as compared: folded when letter case is ignored
-    QList<qsizetype> m_fallback; // m_fallback[j]: longest proper border of m_pattern's first j + 1 units
+    QString m_pattern; // as compared: folded when letter case is ignored
+    QList<qsizetype>
+        m_fallback; // m_fallback[j]: longest proper border of m_pattern's first j + 1 units
 };
 
 } // namespace TextSearch

@@ -4,8 +4,7 @@
 
 // Any object with a text caption that clsSetfolder can bind to: the window's work-folder label
 // implements it, tests use a plain holder.
-class CaptionHolder
-{
+class CaptionHolder {
 public:
     virtual ~CaptionHolder() = default;
 

@@ -20,6 +20,7 @@ QString Getinfo(const QString &key, const QString &applicationFolder = ::applica
 
 // Replaces the settings file with "[DEFAULT]" and "DEFAULTPATH=" + folder, each ended by CR LF,
 // in the system's locale encoding. Throws OperationError when the file cannot be written.
-void writeWorkFolder(const QString &folder, const QString &applicationFolder = ::applicationFolder());
+void writeWorkFolder(
+    const QString &folder, const QString &applicationFolder = ::applicationFolder());
 
 } // namespace basInfodrv

@@ -1,10 +1,10 @@
 #include "settings/clsSetfolder.h"
 
-#include "settings/CaptionHolder.h"
 #include "platform/FolderExists.h"
-#include "settings/MessageSink.h"
 #include "platform/OperationError.h"
 #include "platform/PathSeparator.h"
+#include "settings/CaptionHolder.h"
+#include "settings/MessageSink.h"
 #include "settings/SettingsMessages.h"
 #include "settings/basFileset.h"
 #include "settings/basInfodrv.h"
@@ -39,8 +39,8 @@ void clsSetfolder::Opendlg()
     try {
         chosen = basFileset::Browsefolder(m_picker, objLabel->caption());
     } catch (const OperationError &error) {
-        m_messages.showMessage(SettingsMessages::kPickerFailed.arg(error.reason()),
-            SettingsMessages::kErrorTitle);
+        m_messages.showMessage(
+            SettingsMessages::kPickerFailed.arg(error.reason()), SettingsMessages::kErrorTitle);
         return;
     }
     if (chosen.isEmpty())
@@ -51,7 +51,7 @@ void clsSetfolder::Opendlg()
     try {
         basInfodrv::writeWorkFolder(chosen, m_applicationFolder);
     } catch (const OperationError &error) {
-        m_messages.showMessage(SettingsMessages::kNotRemembered.arg(error.reason()),
-            SettingsMessages::kErrorTitle);
+        m_messages.showMessage(
+            SettingsMessages::kNotRemembered.arg(error.reason()), SettingsMessages::kErrorTitle);
     }
 }

@@ -21,8 +21,7 @@ class MessageSink;
 // picker, messages and the bound label are not owned and must outlive their use here.
 // SetBegin and Opendlg never throw: a failure is shown through messages, and without a bound
 // label they do nothing.
-class clsSetfolder
-{
+class clsSetfolder {
 public:
     // applicationFolder is the program's folder, which holds the settings file and is the
     // fallback work folder; tests pass a folder of their own.

@@ -7,8 +7,7 @@
 using namespace Qt::StringLiterals;
 using namespace ExpectedOutputs;
 
-class TestAddName : public QObject
-{
+class TestAddName : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,8 +37,10 @@ void TestAddName::buildsNewName_data()
     };
     for (const auto &row : rows) {
         const QString name = QString::fromUtf16(row.name);
-        QTest::addRow("%s front", qPrintable(name)) << name << AddPlace::Front << QString::fromUtf16(row.front);
-        QTest::addRow("%s back", qPrintable(name)) << name << AddPlace::Back << QString::fromUtf16(row.back);
+        QTest::addRow("%s front", qPrintable(name))
+            << name << AddPlace::Front << QString::fromUtf16(row.front);
+        QTest::addRow("%s back", qPrintable(name))
+            << name << AddPlace::Back << QString::fromUtf16(row.back);
         QTest::addRow("%s before last four", qPrintable(name))
             << name << AddPlace::BeforeLastFour << QString::fromUtf16(row.beforeLastFour);
     }
@@ -79,7 +80,8 @@ void TestAddName::shortNameBeforeLastFourTakesBackTheRun()
         (QStringList { u"abcd.txt → abcd_x.txt"_s, u"photo.jpg → photo_x.jpg"_s,
             u"photo_x.jpg → photo.jpg"_s, u"abcd_x.txt → abcd.txt"_s }));
     QCOMPARE(h.oldNames(), (QStringList { names[0], names[1], names[2], QString() }));
-    QCOMPARE(h.newNames(), (QStringList { u"abcd_x.txt"_s, u"photo_x.jpg"_s, QString(), QString() }));
+    QCOMPARE(
+        h.newNames(), (QStringList { u"abcd_x.txt"_s, u"photo_x.jpg"_s, QString(), QString() }));
 }
 
 void TestAddName::clashWithFileFurtherDownTakesBack()
@@ -99,7 +101,8 @@ void TestAddName::emptyFolderWarnsThenCompletes()
     RunHarness h;
     h.click(0, addFields(u"_x"_s));
     QCOMPARE(h.view.events,
-        (QStringList { u"box: エラー？: ファイルがありません。"_s, u"status: READY"_s, u"undo: on"_s, kFinished }));
+        (QStringList { u"box: エラー？: ファイルがありません。"_s, u"status: READY"_s,
+            u"undo: on"_s, kFinished }));
     QCOMPARE(h.oldNames(), QStringList { QString() });
     QCOMPARE(h.newNames(), QStringList { QString() });
 }

@@ -14,8 +14,7 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 } // namespace
 
-class TestBatchRun : public QObject
-{
+class TestBatchRun : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,11 +38,12 @@ void TestBatchRun::failedRenameIsTakenBackNewestFirst_data()
     QTest::newRow("first") << 1 << QStringList { u"a.txt → _a.txt"_s }
                            << QStringList { u"_a.txt"_s, {}, {}, {} };
     QTest::newRow("middle") << 2
-                            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"_a.txt → a.txt"_s }
+                            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s,
+                                   u"_a.txt → a.txt"_s }
                             << QStringList { u"_a.txt"_s, u"_b.txt"_s, {}, {} };
     QTest::newRow("last") << 3
-                          << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
-                                 u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }
+                          << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s,
+                                 u"c.txt → _c.txt"_s, u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }
                           << QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s, {} };
 }
 
@@ -78,7 +78,8 @@ void TestBatchRun::takeBackGoesOnAndNamesWhatItCouldNotPutBack()
         (QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
             u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }));
     QCOMPARE(h.folder.contents(),
-        (QMap<QString, QByteArray> { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
+        (QMap<QString, QByteArray> {
+            { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
     QCOMPARE(h.view.events.size(), 1);
     const QString box = h.view.events.first();
     QVERIFY2(box.startsWith(kTrapped + u"\n\n"_s), qPrintable(box));
@@ -127,8 +128,9 @@ void TestBatchRun::unreadableFolderRenamesNothing()
     h.run.cmdFrmmain_Click(0, workFolder, addFields(u"_"_s));
 
     QCOMPARE(h.view.events.size(), 1);
-    QVERIFY2(h.view.events.first().startsWith(
-                 u"box: ERROR: 作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"_s),
+    QVERIFY2(
+        h.view.events.first().startsWith(
+            u"box: ERROR: 作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"_s),
         qPrintable(h.view.events.first()));
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
@@ -170,7 +172,8 @@ void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
     QCOMPARE(h.view.events.last(), kFinished);
     const QStringList names = h.folder.names();
     QCOMPARE(names.size(), count);
-    QVERIFY(std::all_of(names.begin(), names.end(), [](const QString &n) { return n.startsWith(u'n'); }));
+    QVERIFY(std::all_of(
+        names.begin(), names.end(), [](const QString &n) { return n.startsWith(u'n'); }));
     QCOMPARE(h.oldNames().size(), count + 1);
 }
 

@@ -19,8 +19,7 @@ QStringList namesOf(const FileList &list)
 
 } // namespace
 
-class TestFileList : public QObject
-{
+class TestFileList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,8 +38,8 @@ void TestFileList::ordersByNameIgnoringCaseThenExactly()
     FolderFileList list;
     list.setPath(folder.path());
     QCOMPARE(namesOf(list),
-        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s, u"Éb"_s,
-            u"ｂ"_s }));
+        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s,
+            u"Éb"_s, u"ｂ"_s }));
 }
 
 void TestFileList::leavesOutFoldersAndHiddenFiles()

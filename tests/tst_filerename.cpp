@@ -1,8 +1,8 @@
 // The no-replace rename service: what it renames, what it refuses, and that a refusal changes
 // nothing on disk.
 #include "platform/NoReplaceRename.h"
-#include "platform/PlainFileName.h"
 #include "platform/OperationError.h"
+#include "platform/PlainFileName.h"
 #include "tests/support/TestFolder.h"
 
 #include <QFile>
@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestFileRename : public QObject
-{
+class TestFileRename : public QObject {
     Q_OBJECT
 
 private slots:
@@ -93,7 +92,8 @@ void TestFileRename::refusesNamesThatAreNotPlain()
     QVERIFY(folder.create(u"a"_s));
     QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
 
-    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, newName));
+    QVERIFY_THROWS_EXCEPTION(
+        OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, newName));
     QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
     QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
     QCOMPARE(folder.escaped(), QStringList());

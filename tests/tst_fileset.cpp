@@ -1,14 +1,13 @@
-#include "tests/support/NativePath.h"
 #include "platform/PathSeparator.h"
-#include "tests/support/ScriptedFolderPicker.h"
 #include "settings/basFileset.h"
+#include "tests/support/NativePath.h"
+#include "tests/support/ScriptedFolderPicker.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-class TestFileset : public QObject
-{
+class TestFileset : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,8 +24,10 @@ void TestFileset::fixpath_data()
 
     QTest::newRow("no separator: appended") << native(u"/a"_s) << native(u"/a/"_s);
     QTest::newRow("trailing separator: unchanged") << native(u"/a/"_s) << native(u"/a/"_s);
-    QTest::newRow("outer spaces: trailing dropped, leading kept") << native(u" /a  "_s) << native(u" /a/"_s);
-    QTest::newRow("separator before spaces: unchanged, spaces kept") << native(u"/a/  "_s) << native(u"/a/  "_s);
+    QTest::newRow("outer spaces: trailing dropped, leading kept")
+        << native(u" /a  "_s) << native(u" /a/"_s);
+    QTest::newRow("separator before spaces: unchanged, spaces kept")
+        << native(u"/a/  "_s) << native(u"/a/  "_s);
     QTest::newRow("empty") << u""_s << native(u"/"_s);
     QTest::newRow("spaces only") << u"   "_s << native(u"/"_s);
     QTest::newRow("root") << native(u"/"_s) << native(u"/"_s);
@@ -51,7 +52,8 @@ void TestFileset::browsefolder_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("confirmed: separator appended") << native(u"/a/"_s) << native(u"/photos"_s) << native(u"/photos/"_s);
+    QTest::newRow("confirmed: separator appended")
+        << native(u"/a/"_s) << native(u"/photos"_s) << native(u"/photos/"_s);
     QTest::newRow("confirmed root") << native(u"/a/"_s) << native(u"/"_s) << native(u"/"_s);
     QTest::newRow("cancelled: empty, no separator") << native(u"/a/"_s) << u""_s << u""_s;
     QTest::newRow("empty start passed on") << u""_s << native(u"/b/"_s) << native(u"/b/"_s);

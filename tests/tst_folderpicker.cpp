@@ -13,8 +13,7 @@
 using namespace Qt::StringLiterals;
 
 // The real folder dialog, driven headless: what it shows, and what it answers.
-class TestFolderPicker : public QObject
-{
+class TestFolderPicker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,7 +38,8 @@ void TestFolderPicker::initTestCase()
     m_owner.show();
 }
 
-QString TestFolderPicker::pickWith(const QString &start, const std::function<void(QFileDialog *)> &act)
+QString TestFolderPicker::pickWith(
+    const QString &start, const std::function<void(QFileDialog *)> &act)
 {
     bool acted = false;
     QTimer::singleShot(0, this, [&] {
@@ -81,10 +81,11 @@ void TestFolderPicker::showsFoldersOnStartCancelGivesEmpty()
 void TestFolderPicker::answersChosenFolder()
 {
     const QString chosen = m_dir.path() + u"/写真"_s;
-    const QString answer = pickWith(QDir::toNativeSeparators(m_dir.path()), [&](QFileDialog *dialog) {
-        dialog->setDirectory(chosen);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, by its public base
-    });
+    const QString answer
+        = pickWith(QDir::toNativeSeparators(m_dir.path()), [&](QFileDialog *dialog) {
+              dialog->setDirectory(chosen);
+              static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, by its public base
+          });
     QCOMPARE(answer, QDir::toNativeSeparators(chosen));
 }
 

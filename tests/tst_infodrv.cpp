@@ -1,8 +1,8 @@
-#include "tests/support/FileBytes.h"
-#include "tests/support/NativePath.h"
 #include "platform/OperationError.h"
 #include "platform/PathSeparator.h"
 #include "settings/basInfodrv.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestInfodrv : public QObject
-{
+class TestInfodrv : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,10 +34,10 @@ void TestInfodrv::settingsFilePath_data()
     QTest::addColumn<QString>("applicationFolder");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("separator added between folder and file") << native(u"/opt/kestrin"_s)
-                                                            << native(u"/opt/kestrin/Filepath.ini"_s);
-    QTest::newRow("folder ending in the separator keeps one") << native(u"/opt/kestrin/"_s)
-                                                             << native(u"/opt/kestrin/Filepath.ini"_s);
+    QTest::newRow("separator added between folder and file")
+        << native(u"/opt/kestrin"_s) << native(u"/opt/kestrin/Filepath.ini"_s);
+    QTest::newRow("folder ending in the separator keeps one")
+        << native(u"/opt/kestrin/"_s) << native(u"/opt/kestrin/Filepath.ini"_s);
     QTest::newRow("program in the root folder") << native(u"/"_s) << native(u"/Filepath.ini"_s);
 }
 
@@ -64,13 +63,17 @@ void TestInfodrv::lookup_data()
     };
 
     row("as written, value kept", u"[DEFAULT]\r\nDEFAULTPATH=/photos/\r\n"_s, u"/photos/"_s);
-    row("no trailing separator: one appended", u"[DEFAULT]\r\nDEFAULTPATH=/photos\r\n"_s, u"/photos/"_s);
+    row("no trailing separator: one appended", u"[DEFAULT]\r\nDEFAULTPATH=/photos\r\n"_s,
+        u"/photos/"_s);
     row("empty value reads as the separator", u"[DEFAULT]\r\nDEFAULTPATH=\r\n"_s, u"/"_s);
-    row("key alone fails, later lines unread", u"DEFAULTPATH\r\nDEFAULTPATH=/later/\r\n"_s, nothing);
-    row("other letter case skipped, later line found", u"defaultpath=/a/\r\nDEFAULTPATH=/b/\r\n"_s, u"/b/"_s);
+    row("key alone fails, later lines unread", u"DEFAULTPATH\r\nDEFAULTPATH=/later/\r\n"_s,
+        nothing);
+    row("other letter case skipped, later line found", u"defaultpath=/a/\r\nDEFAULTPATH=/b/\r\n"_s,
+        u"/b/"_s);
     row("longer key matches, one character skipped", u"DEFAULTPATHS=/x\r\n"_s, u"=/x/"_s);
     row("any character after the key is the separator", u"DEFAULTPATH:/a/\r\n"_s, u"/a/"_s);
-    row("first of two matching lines wins", u"DEFAULTPATH=/first/\r\nDEFAULTPATH=/second/\r\n"_s, u"/first/"_s);
+    row("first of two matching lines wins", u"DEFAULTPATH=/first/\r\nDEFAULTPATH=/second/\r\n"_s,
+        u"/first/"_s);
     row("line before [DEFAULT] found", u"DEFAULTPATH=/a/\r\n[DEFAULT]\r\n"_s, u"/a/"_s);
     row("leading spaces: no match", u"[DEFAULT]\r\n  DEFAULTPATH=/a/\r\n"_s, u""_s);
     row("trailing spaces kept in the value", u"DEFAULTPATH=/x  \r\n"_s, u"/x  /"_s);
@@ -80,7 +83,8 @@ void TestInfodrv::lookup_data()
     row("last line without line end", u"[DEFAULT]\r\nDEFAULTPATH=/a"_s, u"/a/"_s);
     row("lone LF ends a line", u"[DEFAULT]\nDEFAULTPATH=/a\n"_s, u"/a/"_s);
     row("lone CR ends a line", u"[DEFAULT]\rDEFAULTPATH=/a\r[OTHER]\r"_s, u"/a/"_s);
-    row("non-ASCII value in the locale encoding", u"DEFAULTPATH=/作業/写真 2024/\r\n"_s, u"/作業/写真 2024/"_s);
+    row("non-ASCII value in the locale encoding", u"DEFAULTPATH=/作業/写真 2024/\r\n"_s,
+        u"/作業/写真 2024/"_s);
 
     QTest::newRow("no settings file") << false << QString() << key << nothing;
     QTest::newRow("returnpath not reserved in other letter case")

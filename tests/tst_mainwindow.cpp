@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
+#include "app/frmMain.h"
 #include "platform/PathSeparator.h"
 #include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
-#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,8 +30,7 @@ namespace {
 // Closes every message box as soon as it shows, recording "title: text", and notes every way a
 // box differs from the program's boxes: modal to the window, no icon, one OK button, plain
 // cursor while it waits.
-class BoxCloser final : public QObject
-{
+class BoxCloser final : public QObject {
 public:
     explicit BoxCloser(const QWidget *owner)
         : m_owner(owner)
@@ -69,15 +68,15 @@ private:
 
 // The real window with a scripted picker, over a program folder of its own (which holds the
 // settings file), shown and active.
-class Window
-{
+class Window {
 public:
     explicit Window(const QString &programFolder)
-        : window([this](QWidget &) {
-            auto scripted = std::make_unique<ScriptedFolderPicker>();
-            picker = scripted.get();
-            return scripted;
-        },
+        : window(
+            [this](QWidget &) {
+                auto scripted = std::make_unique<ScriptedFolderPicker>();
+                picker = scripted.get();
+                return scripted;
+            },
             QDir::toNativeSeparators(programFolder))
         , closer(&window)
     {
@@ -87,8 +86,7 @@ public:
             qFatal("the window did not become active");
     }
 
-    template<typename Widget = QWidget>
-    Widget *find(const QString &name) const
+    template <typename Widget = QWidget> Widget *find(const QString &name) const
     {
         Widget *widget = window.findChild<Widget *>(name);
         if (!widget)
@@ -126,8 +124,7 @@ QString finished()
 
 } // namespace
 
-class MainWindowTest : public QObject
-{
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -193,10 +190,10 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
 
-    const auto row = [](const char *name, const char *kind, const char *container, const QString &caption,
-                         int left, int top, int width, int height) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container) << caption
-                            << QRect(left, top, width, height);
+    const auto row = [](const char *name, const char *kind, const char *container,
+                         const QString &caption, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(container)
+                            << caption << QRect(left, top, width, height);
     };
     row("cmdUndo", "QPushButton", "", u"やり直し(&R)"_s, 4560, 5910, 1335, 345);
     row("cmdExit", "QPushButton", "", u"終了(&E)"_s, 5910, 5910, 1335, 345);
@@ -246,7 +243,8 @@ void MainWindowTest::layout()
     const QWidget *control = w.find(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control->inherits(kind.toLatin1().constData()));
     QCOMPARE(control->parentWidget(), container.isEmpty() ? &w.window : w.find(container));
-    QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QCOMPARE(control->geometry(),
+        QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
     QVERIFY(control->isVisible());
 
     QString shown;
@@ -277,21 +275,23 @@ void MainWindowTest::tabOrder_data()
     QTest::newRow("start: groups at their first buttons, undo disabled")
         << QStringList {} << false
         << head + QStringList { u"optBtn(0)"_s } + middle
-            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s } + checkBoxes;
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s }
+            + checkBoxes;
     QTest::newRow("add at the back, delete from the back")
         << QStringList { u"optBtn(1)"_s, u"optBtn(3)"_s } << false
         << head + middle
-            + QStringList { u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"optBtn(3)"_s, u"updBtn"_s, u"optBtn(1)"_s }
+            + QStringList { u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"optBtn(3)"_s, u"updBtn"_s,
+                  u"optBtn(1)"_s }
             + checkBoxes;
-    QTest::newRow("add before the full stop")
-        << QStringList { u"optBtn(4)"_s } << false
-        << head + middle
-            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s, u"optBtn(4)"_s }
+    QTest::newRow("add before the full stop") << QStringList { u"optBtn(4)"_s } << false
+                                              << head + middle
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdExit"_s, u"updBtn"_s,
+                  u"optBtn(4)"_s }
             + checkBoxes;
-    QTest::newRow("undo enabled after a run")
-        << QStringList {} << true
-        << head + QStringList { u"optBtn(0)"_s } + middle
-            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdUndo"_s, u"cmdExit"_s, u"updBtn"_s }
+    QTest::newRow("undo enabled after a run") << QStringList {} << true
+                                              << head + QStringList { u"optBtn(0)"_s } + middle
+            + QStringList { u"optBtn(2)"_s, u"cmdFrmmain(3)"_s, u"cmdUndo"_s, u"cmdExit"_s,
+                  u"updBtn"_s }
             + checkBoxes;
 }
 
@@ -369,7 +369,8 @@ void MainWindowTest::sharedAccessKeyMovesFocus()
         QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
         focused.append(focusedName());
     }
-    QCOMPARE(QSet<QString>(focused.begin(), focused.end()), (QSet<QString> { u"cmdFrmmain(2)"_s, u"cmdExit"_s }));
+    QCOMPARE(QSet<QString>(focused.begin(), focused.end()),
+        (QSet<QString> { u"cmdFrmmain(2)"_s, u"cmdExit"_s }));
     QVERIFY(focused[0] != focused[1]);
     QCOMPARE(focused[0], focused[2]);
     QCOMPARE(replaceRange.size(), 0);
@@ -390,16 +391,24 @@ void MainWindowTest::keyFilter_data()
     QTest::newRow("letter discarded") << count << int(Qt::Key_A) << u"a"_s << false << u"7"_s;
     QTest::newRow("space discarded") << count << int(Qt::Key_Space) << u" "_s << false << u"7"_s;
     QTest::newRow("minus discarded") << count << int(Qt::Key_Minus) << u"-"_s << false << u"7"_s;
-    QTest::newRow("full-width digit discarded") << count << int(Qt::Key_unknown) << u"５"_s << false << u"7"_s;
+    QTest::newRow("full-width digit discarded")
+        << count << int(Qt::Key_unknown) << u"５"_s << false << u"7"_s;
     QTest::newRow("Enter discarded") << count << int(Qt::Key_Return) << u"\r"_s << false << u"7"_s;
-    QTest::newRow("backspace deletes") << count << int(Qt::Key_Backspace) << u"\b"_s << false << QString();
-    QTest::newRow("input method: full-width digits discarded") << count << 0 << u"１２"_s << true << u"7"_s;
+    QTest::newRow("backspace deletes")
+        << count << int(Qt::Key_Backspace) << u"\b"_s << false << QString();
+    QTest::newRow("input method: full-width digits discarded")
+        << count << 0 << u"１２"_s << true << u"7"_s;
     QTest::newRow("input method: ASCII digits enter") << count << 0 << u"12"_s << true << u"712"_s;
-    QTest::newRow("input method: only the digits of a mix enter") << count << 0 << u"1あ2"_s << true << u"712"_s;
-    QTest::newRow("other fields take letters") << u"txtPosition(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
-    QTest::newRow("other fields take full-width digits") << u"txtPosition(1)"_s << int(Qt::Key_unknown) << u"５"_s << false << u"7５"_s;
-    QTest::newRow("other fields take input method text") << u"txtPosition(4)"_s << 0 << u"あ"_s << true << u"7あ"_s;
-    QTest::newRow("range fields take letters") << u"txtRange(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
+    QTest::newRow("input method: only the digits of a mix enter")
+        << count << 0 << u"1あ2"_s << true << u"712"_s;
+    QTest::newRow("other fields take letters")
+        << u"txtPosition(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
+    QTest::newRow("other fields take full-width digits")
+        << u"txtPosition(1)"_s << int(Qt::Key_unknown) << u"５"_s << false << u"7５"_s;
+    QTest::newRow("other fields take input method text")
+        << u"txtPosition(4)"_s << 0 << u"あ"_s << true << u"7あ"_s;
+    QTest::newRow("range fields take letters")
+        << u"txtRange(0)"_s << int(Qt::Key_A) << u"a"_s << false << u"7a"_s;
 }
 
 void MainWindowTest::keyFilter()
@@ -459,10 +468,13 @@ void MainWindowTest::spinner_data()
     QTest::newRow("Down key in the field") << u"100"_s << u"Down key"_s << u"99"_s;
     QTest::newRow("down stops at 1") << u"1"_s << u"Down key"_s << u"1"_s;
     QTest::newRow("up stops at 255") << u"255"_s << u"up button"_s << u"255"_s;
-    QTest::newRow("a number above the range steps down to 255") << u"300"_s << u"Down key"_s << u"255"_s;
+    QTest::newRow("a number above the range steps down to 255")
+        << u"300"_s << u"Down key"_s << u"255"_s;
     QTest::newRow("0 steps up to 1") << u"0"_s << u"up button"_s << u"1"_s;
-    QTest::newRow("no number: from the spinner's own value, 255") << u"abc"_s << u"down button"_s << u"254"_s;
-    QTest::newRow("empty field: from the spinner's own value") << QString() << u"Up key"_s << u"255"_s;
+    QTest::newRow("no number: from the spinner's own value, 255")
+        << u"abc"_s << u"down button"_s << u"254"_s;
+    QTest::newRow("empty field: from the spinner's own value")
+        << QString() << u"Up key"_s << u"255"_s;
 }
 
 void MainWindowTest::spinner()
@@ -477,8 +489,9 @@ void MainWindowTest::spinner()
     const QList<QAbstractButton *> arrows = w.find(u"updBtn"_s)->findChildren<QAbstractButton *>();
     QCOMPARE(arrows.size(), 2);
     const auto arrow = [&](Qt::ArrowType type) {
-        return *std::find_if(arrows.begin(), arrows.end(),
-            [type](QAbstractButton *b) { return qobject_cast<QToolButton *>(b)->arrowType() == type; });
+        return *std::find_if(arrows.begin(), arrows.end(), [type](QAbstractButton *b) {
+            return qobject_cast<QToolButton *>(b)->arrowType() == type;
+        });
     };
     if (action == u"up button")
         QTest::mouseClick(arrow(Qt::UpArrow), Qt::LeftButton);
@@ -494,7 +507,7 @@ void MainWindowTest::spinner()
 void MainWindowTest::wholeRuns_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("input");  // "control=text" for fields, a plain name is clicked
+    QTest::addColumn<QStringList>("input"); // "control=text" for fields, a plain name is clicked
     QTest::addColumn<int>("run");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("boxes");
@@ -502,46 +515,69 @@ void MainWindowTest::wholeRuns_data()
     QTest::addColumn<bool>("undo");
 
     const QString error = u"ERROR: "_s;
-    const QString sameName = error + u"エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
-    const QString emptyName = error + u"エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
+    const QString sameName = error
+        + u"エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
+    const QString emptyName = error
+        + u"エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
     const QStringList ab { u"a.txt"_s, u"b.txt"_s };
 
     QTest::newRow("add in front") << ab << QStringList { u"txtPosition(0)=x_"_s } << 0
-                                  << QStringList { u"x_a.txt"_s, u"x_b.txt"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("add at the back") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(1)"_s } << 0
-                                     << QStringList { u"a.txt_x"_s, u"b.txt_x"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("add before the full stop") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(4)"_s } << 0
-                                              << QStringList { u"a_x.txt"_s, u"b_x.txt"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("add: empty text refused") << ab << QStringList {} << 0
-                                             << ab << QStringList {} << u"指定名付加が空"_s << false;
-    QTest::newRow("add: a name that exists is taken back") << QStringList { u"a"_s, u"xa"_s } << QStringList { u"txtPosition(0)=x"_s } << 0
-                                                           << QStringList { u"a"_s, u"xa"_s } << QStringList { sameName } << u"READY"_s << false;
+                                  << QStringList { u"x_a.txt"_s, u"x_b.txt"_s }
+                                  << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("add at the back") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(1)"_s }
+                                     << 0 << QStringList { u"a.txt_x"_s, u"b.txt_x"_s }
+                                     << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("add before the full stop")
+        << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(4)"_s } << 0
+        << QStringList { u"a_x.txt"_s, u"b_x.txt"_s } << QStringList { finished() } << u"READY"_s
+        << true;
+    QTest::newRow("add: empty text refused")
+        << ab << QStringList {} << 0 << ab << QStringList {} << u"指定名付加が空"_s << false;
+    QTest::newRow("add: a name that exists is taken back")
+        << QStringList { u"a"_s, u"xa"_s } << QStringList { u"txtPosition(0)=x"_s } << 0
+        << QStringList { u"a"_s, u"xa"_s } << QStringList { sameName } << u"READY"_s << false;
 
     const QStringList photos { u"Photo1.JPG"_s, u"photo2.jpg"_s };
-    QTest::newRow("replace ignoring case") << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s } << 1
-                                           << QStringList { u"img1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("replace telling case apart") << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s, u"chkStr1"_s } << 1
-                                                << QStringList { u"Photo1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("replace: empty search text refused") << photos << QStringList { u"txtPosition(3)=img"_s } << 1
-                                                        << photos << QStringList {} << u"指定名変換が空"_s << false;
-    QTest::newRow("replace: an empty name is taken back") << QStringList { u"a"_s, u"b"_s } << QStringList { u"txtPosition(1)=b"_s } << 1
-                                                          << QStringList { u"a"_s, u"b"_s } << QStringList { emptyName } << u"READY"_s << false;
+    QTest::newRow("replace ignoring case")
+        << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s } << 1
+        << QStringList { u"img1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s
+        << true;
+    QTest::newRow("replace telling case apart")
+        << photos
+        << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s, u"chkStr1"_s } << 1
+        << QStringList { u"Photo1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() }
+        << u"READY"_s << true;
+    QTest::newRow("replace: empty search text refused")
+        << photos << QStringList { u"txtPosition(3)=img"_s } << 1 << photos << QStringList {}
+        << u"指定名変換が空"_s << false;
+    QTest::newRow("replace: an empty name is taken back")
+        << QStringList { u"a"_s, u"b"_s } << QStringList { u"txtPosition(1)=b"_s } << 1
+        << QStringList { u"a"_s, u"b"_s } << QStringList { emptyName } << u"READY"_s << false;
 
     const QStringList tagged { u"abc[tag]def.txt"_s, u"plain.txt"_s };
-    QTest::newRow("replace a range") << tagged << QStringList { u"txtRange(0)=["_s, u"txtRange(1)=]"_s, u"txtPosition(4)=X"_s } << 2
-                                     << QStringList { u"abcXdef.txt"_s, u"plain.txt"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("replace range: markers found with case told apart") << QStringList { u"XAyB.txt"_s }
-                                                                        << QStringList { u"txtRange(0)=a"_s, u"txtRange(1)=b"_s, u"txtPosition(4)=-"_s, u"chkStr2"_s } << 2
-                                                                        << QStringList { u"XAyB.txt"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("replace range: empty marker does nothing") << tagged << QStringList { u"txtRange(0)=["_s } << 2
-                                                              << tagged << QStringList {} << u"READY"_s << false;
+    QTest::newRow("replace a range")
+        << tagged << QStringList { u"txtRange(0)=["_s, u"txtRange(1)=]"_s, u"txtPosition(4)=X"_s }
+        << 2 << QStringList { u"abcXdef.txt"_s, u"plain.txt"_s } << QStringList { finished() }
+        << u"READY"_s << true;
+    QTest::newRow("replace range: markers found with case told apart")
+        << QStringList { u"XAyB.txt"_s }
+        << QStringList { u"txtRange(0)=a"_s, u"txtRange(1)=b"_s, u"txtPosition(4)=-"_s,
+               u"chkStr2"_s }
+        << 2 << QStringList { u"XAyB.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("replace range: empty marker does nothing")
+        << tagged << QStringList { u"txtRange(0)=["_s } << 2 << tagged << QStringList {}
+        << u"READY"_s << false;
 
-    QTest::newRow("delete from the front, the start count 1") << QStringList { u"a1.txt"_s, u"b2.txt"_s } << QStringList {} << 3
-                                                               << QStringList { u"1.txt"_s, u"2.txt"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("delete from the back") << QStringList { u"memo.txt"_s } << QStringList { u"txtPosition(2)=4"_s, u"optBtn(3)"_s } << 3
-                                          << QStringList { u"memo"_s } << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("delete: no number refused") << ab << QStringList { u"txtPosition(2)="_s } << 3
-                                               << ab << QStringList {} << u"入力値が不正"_s << false;
+    QTest::newRow("delete from the front, the start count 1")
+        << QStringList { u"a1.txt"_s, u"b2.txt"_s } << QStringList {} << 3
+        << QStringList { u"1.txt"_s, u"2.txt"_s } << QStringList { finished() } << u"READY"_s
+        << true;
+    QTest::newRow("delete from the back")
+        << QStringList { u"memo.txt"_s } << QStringList { u"txtPosition(2)=4"_s, u"optBtn(3)"_s }
+        << 3 << QStringList { u"memo"_s } << QStringList { finished() } << u"READY"_s << true;
+    QTest::newRow("delete: no number refused")
+        << ab << QStringList { u"txtPosition(2)="_s } << 3 << ab << QStringList {}
+        << u"入力値が不正"_s << false;
 }
 
 void MainWindowTest::wholeRuns()

@@ -1,10 +1,10 @@
 // No file is ever lost: seeded random sequences of runs with random, often hostile fields, undos
 // in between and rename failures injected at random calls, checked on disk after every step.
-#include "rename/BatchRun.h"
-#include "tests/support/FaultyRename.h"
 #include "platform/FolderFileList.h"
-#include "tests/support/RecordingRunView.h"
+#include "rename/BatchRun.h"
 #include "rename/RunMessages.h"
+#include "tests/support/FaultyRename.h"
+#include "tests/support/RecordingRunView.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,8 +26,7 @@ using Places = QMap<QByteArray, QString>;
 
 // The real rename with failures injected at chosen calls. A rename to the same path never fails
 // for real (it changes nothing), so it is never counted or failed here.
-class InjectedFailures final : public RenameService
-{
+class InjectedFailures final : public RenameService {
 public:
     void rename(const QString &folder, const QString &oldName, const QString &newName) override
     {
@@ -40,8 +39,7 @@ public:
 
 // One seeded sequence over a work folder inside a temporary folder, so that a rename that left the
 // work folder would show as a lost file instead of landing somewhere shared.
-class Sequence
-{
+class Sequence {
 public:
     explicit Sequence(quint32 seed)
         : m_random(seed)
@@ -61,7 +59,9 @@ public:
             // button off.
             const bool justCompleted = std::exchange(m_justCompleted, false);
             const int kind = justCompleted && m_random.bounded(2) == 0 ? 0 : m_random.bounded(10);
-            const QString failure = kind < 2 ? undoStep() : kind < 4 ? changeFromOutside() : runStep();
+            const QString failure = kind < 2 ? undoStep()
+                : kind < 4                   ? changeFromOutside()
+                                             : runStep();
             if (!failure.isEmpty())
                 return u"step %1: %2"_s.arg(step).arg(failure);
         }
@@ -69,13 +69,15 @@ public:
     }
 
 private:
-    struct CompletedRun
-    {
+    struct CompletedRun {
         Places before;
         Places after;
     };
 
-    QString pick(const QStringList &choices) { return choices.at(m_random.bounded(int(choices.size()))); }
+    QString pick(const QStringList &choices)
+    {
+        return choices.at(m_random.bounded(int(choices.size())));
+    }
 
     // Short names from a small alphabet, so the rules often make names that clash.
     QString randomName()
@@ -116,7 +118,8 @@ private:
         for (int i = 0, count = 4 + m_random.bounded(12); i < count; ++i) {
             QString name = randomName();
             if (!made.isEmpty() && m_random.bounded(2) == 0)
-                name = m_random.bounded(2) == 0 ? name.left(1) + pick(made) : pick(made) + name.left(1);
+                name = m_random.bounded(2) == 0 ? name.left(1) + pick(made)
+                                                : pick(made) + name.left(1);
             made.append(name);
             QFile file(m_work + name);
             QByteArray contents = QByteArray::number(i) + ':';
@@ -132,12 +135,13 @@ private:
     // a folder, or two files with the same contents make it fail.
     std::optional<Places> readPlaces() const
     {
-        if (QDir(m_parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        if (QDir(m_parent.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
             != QStringList { u"files"_s })
             return std::nullopt;
         Places result;
-        const QStringList names =
-            QDir(m_work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList names = QDir(m_work).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : names) {
             QFile file(m_work + name);
             if (!file.open(QIODevice::ReadOnly))
@@ -191,7 +195,8 @@ private:
     }
 
     // The box names every file in notPutBack as "name → the name it should have", and no other.
-    static QString checkReported(const QString &box, const QList<std::pair<QString, QString>> &notPutBack)
+    static QString checkReported(
+        const QString &box, const QList<std::pair<QString, QString>> &notPutBack)
     {
         for (const auto &[name, original] : notPutBack) {
             if (!box.contains(u"\n%1 → %2（"_s.arg(name, original)))
@@ -200,7 +205,9 @@ private:
         const qsizetype header = box.indexOf(RunMessages::kNotPutBackHeader);
         const qsizetype lines = header < 0 ? 0 : box.mid(header).count(u'\n');
         if (lines != notPutBack.size())
-            return u"%1 files reported, %2 not put back: %3"_s.arg(lines).arg(notPutBack.size()).arg(box);
+            return u"%1 files reported, %2 not put back: %3"_s.arg(lines)
+                .arg(notPutBack.size())
+                .arg(box);
         return {};
     }
 
@@ -210,11 +217,14 @@ private:
         QStringList names = places().values();
         const QString first = names.takeAt(m_random.bounded(int(names.size())));
         if (names.isEmpty() || m_random.bounded(2) == 0)
-            return QFile::rename(m_work + first, m_work + first + u"~"_s) ? QString() : u"rename from outside"_s;
+            return QFile::rename(m_work + first, m_work + first + u"~"_s)
+                ? QString()
+                : u"rename from outside"_s;
         const QString second = pick(names);
         const QString spare = u"swap~"_s;
         const bool swapped = QFile::rename(m_work + first, m_work + spare)
-            && QFile::rename(m_work + second, m_work + first) && QFile::rename(m_work + spare, m_work + second);
+            && QFile::rename(m_work + second, m_work + first)
+            && QFile::rename(m_work + spare, m_work + second);
         return swapped ? QString() : u"swap from outside"_s;
     }
 
@@ -242,7 +252,9 @@ private:
             [](const QString &event) { return event.startsWith(u"box: ERROR: "_s); });
         if (box == events.end()) {
             // Rejected or an unknown button: nothing renamed.
-            return *after == before && m_renamer.faulty.calls.isEmpty() ? QString() : u"a rejected click renamed"_s;
+            return *after == before && m_renamer.faulty.calls.isEmpty()
+                ? QString()
+                : u"a rejected click renamed"_s;
         }
         // Taken back: without an injected failure every file has its name again.
         if (!failureHit() && *after != before)
@@ -266,8 +278,9 @@ private:
             return u"a file was lost or doubled by the undo"_s;
         if (!std::exchange(m_undoEnabled, false)) {
             // The button was off: nothing to take back.
-            return events == QStringList { u"undo: off"_s } && *after == before ? QString()
-                                                                             : u"an undo without a run renamed"_s;
+            return events == QStringList { u"undo: off"_s } && *after == before
+                ? QString()
+                : u"an undo without a run renamed"_s;
         }
         if (events.size() != 2 || events.last() != u"undo: off"_s)
             return u"unexpected undo outputs: %1"_s.arg(events.join(u" | "_s));
@@ -285,13 +298,15 @@ private:
                 return u"the undo moved %1 to %2"_s.arg(before.value(it.key()), it.value());
         }
         if (before == run.after && !failureHit() && *after != run.before)
-            return u"the undo did not restore the names of before the run: %1"_s.arg(events.first());
+            return u"the undo did not restore the names of before the run: %1"_s.arg(
+                events.first());
         // Every file the run renamed and the undo did not put back is reported under the name
         // the run gave it, also one that has left that name since.
         QList<std::pair<QString, QString>> notPutBack;
         for (auto it = run.after.cbegin(); it != run.after.cend(); ++it) {
             const QString original = run.before.value(it.key());
-            const bool putBack = before.value(it.key()) == it.value() && after->value(it.key()) == original;
+            const bool putBack
+                = before.value(it.key()) == it.value() && after->value(it.key()) == original;
             if (it.value() != original && !putBack)
                 notPutBack.append({ it.value(), original });
         }
@@ -315,8 +330,7 @@ private:
 
 } // namespace
 
-class TestNoFileLost : public QObject
-{
+class TestNoFileLost : public QObject {
     Q_OBJECT
 
 private slots:

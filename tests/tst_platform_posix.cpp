@@ -21,8 +21,7 @@ QByteArray bytesOf(const TestFolder &folder, const char *name)
 
 } // namespace
 
-class TestPlatformPosix : public QObject
-{
+class TestPlatformPosix : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +36,8 @@ void TestPlatformPosix::renameRefusesSecondLinkOfSameFile()
     TestFolder folder;
     QVERIFY(folder.create(u"a"_s));
     QCOMPARE(::link(bytesOf(folder, "a").constData(), bytesOf(folder, "A").constData()), 0);
-    QVERIFY_THROWS_EXCEPTION(OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, u"A"_s));
+    QVERIFY_THROWS_EXCEPTION(
+        OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, u"A"_s));
     QCOMPARE(folder.names(), (QStringList { u"A"_s, u"a"_s }));
 }
 

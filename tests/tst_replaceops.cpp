@@ -23,7 +23,8 @@ RunFields replaceFields(const QString &search, const QString &replacement, bool 
     return fields;
 }
 
-RunFields rangeFields(const QString &start, const QString &end, const QString &replacement, bool exact = false)
+RunFields rangeFields(
+    const QString &start, const QString &end, const QString &replacement, bool exact = false)
 {
     RunFields fields;
     fields.rangeStart = start;
@@ -50,8 +51,7 @@ QStringList withSpareSlot(QStringList names)
 
 } // namespace
 
-class TestReplaceOps : public QObject
-{
+class TestReplaceOps : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,13 +73,14 @@ void TestReplaceOps::newNameOfOneFile_data()
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // empty: the run stops with the empty-name box
-    QTest::addColumn<bool>("renamed");     // false: the file is passed over without a rename
+    QTest::addColumn<bool>("renamed"); // false: the file is passed over without a rename
 
-    const auto replace = [](const char *tag, const QString &name, const QString &search, const QString &replacement,
-                            const QString &expected) {
+    const auto replace = [](const char *tag, const QString &name, const QString &search,
+                             const QString &replacement, const QString &expected) {
         for (const bool exact : { false, true }) {
             QTest::addRow("replace %s, %s", tag, exact ? "exact" : "ignoring case")
-                << int(Replace) << replaceFields(search, replacement, exact) << name << expected << true;
+                << int(Replace) << replaceFields(search, replacement, exact) << name << expected
+                << true;
         }
     };
     replace("every occurrence", u"abcabc.txt"_s, u"abc"_s, u"x"_s, u"xx.txt"_s);
@@ -90,36 +91,48 @@ void TestReplaceOps::newNameOfOneFile_data()
     QTest::newRow("replace ignoring case")
         << int(Replace) << replaceFields(u"abc"_s, u"x"_s) << u"ABC.txt"_s << u"x.txt"_s << true;
     QTest::newRow("replace exact renames to the same name")
-        << int(Replace) << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s << u"ABC.txt"_s << true;
+        << int(Replace) << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s << u"ABC.txt"_s
+        << true;
     QTest::newRow("replace ignoring width and kana")
-        << int(Replace) << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s << u"test.txt"_s << true;
+        << int(Replace) << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s << u"test.txt"_s
+        << true;
 
-    const auto range = [](const char *tag, const QString &name, const QString &start, const QString &end,
-                          const QString &replacement, const QString &expected, bool renamed) {
-        for (const bool exact : { false, true }) {
-            QTest::addRow("range %s, %s", tag, exact ? "exact" : "ignoring case")
-                << int(ReplaceRange) << rangeFields(start, end, replacement, exact) << name << expected << renamed;
-        }
-    };
+    const auto range
+        = [](const char *tag, const QString &name, const QString &start, const QString &end,
+              const QString &replacement, const QString &expected, bool renamed) {
+              for (const bool exact : { false, true }) {
+                  QTest::addRow("range %s, %s", tag, exact ? "exact" : "ignoring case")
+                      << int(ReplaceRange) << rangeFields(start, end, replacement, exact) << name
+                      << expected << renamed;
+              }
+          };
     range("brackets", u"abc[tag]def.txt"_s, u"["_s, u"]"_s, u"X"_s, u"abcXdef.txt"_s, true);
     range("removed everywhere", u"(1)a(1).txt"_s, u"("_s, u")"_s, QString(), u"a.txt"_s, true);
-    range("ends at the end marker's first character", u"a[[x]]b.txt"_s, u"[["_s, u"]]"_s, u"Y"_s, u"aY]b.txt"_s, true);
-    range("end marker inside the start marker", u"x--y.txt"_s, u"--"_s, u"-"_s, u"+"_s, u"x+y.txt"_s, true);
+    range("ends at the end marker's first character", u"a[[x]]b.txt"_s, u"[["_s, u"]]"_s, u"Y"_s,
+        u"aY]b.txt"_s, true);
+    range("end marker inside the start marker", u"x--y.txt"_s, u"--"_s, u"-"_s, u"+"_s,
+        u"x+y.txt"_s, true);
     range("equal markers", u"banana.txt"_s, u"a"_s, u"a"_s, u"X"_s, u"bXna.txt"_s, true);
-    range("no end marker behind the start", u"]x[.txt"_s, u"["_s, u"]"_s, u"Z"_s, u"]x[.txt"_s, false);
+    range("no end marker behind the start", u"]x[.txt"_s, u"["_s, u"]"_s, u"Z"_s, u"]x[.txt"_s,
+        false);
     range("to an empty name", u"(x)"_s, u"("_s, u")"_s, QString(), QString(), true);
     QTest::newRow("range markers ignoring case")
-        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s << u"X-.txt"_s << true;
+        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s << u"X-.txt"_s
+        << true;
     QTest::newRow("range markers exact, kept")
-        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s << u"XAyB.txt"_s << false;
+        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s
+        << u"XAyB.txt"_s << false;
     QTest::newRow("range replaced exactly only")
-        << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s << u"(a).txt"_s << true;
+        << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s
+        << u"(a).txt"_s << true;
     QTest::newRow("range replacement equal to the range")
-        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s << u"[a].txt"_s << true;
+        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s
+        << u"[a].txt"_s << true;
 
-    const auto erase = [](const char *tag, const QString &name, const QString &count, DeleteSide side,
-                          const QString &expected) {
-        QTest::addRow("delete %s", tag) << int(DeleteRange) << deleteFields(count, side) << name << expected << true;
+    const auto erase = [](const char *tag, const QString &name, const QString &count,
+                           DeleteSide side, const QString &expected) {
+        QTest::addRow("delete %s", tag)
+            << int(DeleteRange) << deleteFields(count, side) << name << expected << true;
     };
     erase("front 1, every occurrence", u"photo.jpg"_s, u"1"_s, DeleteSide::Front, u"hoto.jg"_s);
     erase("front 2, twice", u"abab.txt"_s, u"2"_s, DeleteSide::Front, u".txt"_s);
@@ -191,8 +204,8 @@ void TestReplaceOps::emptyNameLateTakesBackEveryRename()
     // Only the box: the status line and the undo button are left as they were.
     QCOMPARE(h.view.events, QStringList { kEmptyName });
     QCOMPARE(h.renamer.calls,
-             (QStringList { names[0] + u" → "_s + newNames[0], names[1] + u" → "_s + newNames[1],
-                            newNames[1] + u" → "_s + names[1], newNames[0] + u" → "_s + names[0] }));
+        (QStringList { names[0] + u" → "_s + newNames[0], names[1] + u" → "_s + newNames[1],
+            newNames[1] + u" → "_s + names[1], newNames[0] + u" → "_s + names[0] }));
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.oldNames(), withSpareSlot(names));
     QCOMPARE(h.newNames(), withSpareSlot(newNames));
@@ -207,7 +220,8 @@ void TestReplaceOps::clashIsTakenBack_data()
     QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("replace onto a file not yet renamed")
-        << int(Replace) << replaceFields(u"1"_s, u"2"_s) << QStringList { u"a1.txt"_s, u"b1.txt"_s, u"b2.txt"_s }
+        << int(Replace) << replaceFields(u"1"_s, u"2"_s)
+        << QStringList { u"a1.txt"_s, u"b1.txt"_s, u"b2.txt"_s }
         << QStringList { u"a2.txt"_s, u"b2.txt"_s, QString() }
         << QStringList { u"a1.txt → a2.txt"_s, u"b1.txt → b2.txt"_s, u"a2.txt → a1.txt"_s };
     // b.txt has no markers: passed over, yet inside the take-back, where it is renamed to itself.
@@ -216,7 +230,7 @@ void TestReplaceOps::clashIsTakenBack_data()
         << QStringList { u"a[x].txt"_s, u"b.txt"_s, u"c[y].txt"_s, u"cZ.txt"_s }
         << QStringList { u"aZ.txt"_s, u"b.txt"_s, u"cZ.txt"_s, QString() }
         << QStringList { u"a[x].txt → aZ.txt"_s, u"c[y].txt → cZ.txt"_s, u"b.txt → b.txt"_s,
-                         u"aZ.txt → a[x].txt"_s };
+               u"aZ.txt → a[x].txt"_s };
     QTest::newRow("delete range giving two files one name")
         << int(DeleteRange) << deleteFields(u"2"_s) << QStringList { u"ab1.txt"_s, u"ac1.txt"_s }
         << QStringList { u"1.txt"_s, u"1.txt"_s }
@@ -250,8 +264,10 @@ void TestReplaceOps::deleteCount_data()
 
     const QStringList names { u"aa1.txt"_s, u"bb2.txt"_s };
     QTest::newRow("0 renames every file to itself") << u"0"_s << names << names;
-    QTest::newRow("pasted 2.5 takes 2") << u"2.5"_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
-    QTest::newRow("blanks around the count") << u" 2 "_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
+    QTest::newRow("pasted 2.5 takes 2")
+        << u"2.5"_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
+    QTest::newRow("blanks around the count")
+        << u" 2 "_s << names << QStringList { u"1.txt"_s, u"2.txt"_s };
     QTest::newRow("pasted -1") << u"-1"_s << names << QStringList();
     QTest::newRow("beyond 32 bits") << u"99999999999"_s << names << QStringList();
     QTest::newRow("-1 in an empty folder completes") << u"-1"_s << QStringList() << QStringList();
@@ -289,12 +305,12 @@ void TestReplaceOps::rejectedFieldsRenameNothing_data()
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("replace, empty search text")
-        << int(Replace) << replaceFields(QString(), u"x"_s) << QStringList { u"status: 指定名変換が空"_s };
-    QTest::newRow("delete, empty count") << int(DeleteRange) << deleteFields(QString())
-                                         << QStringList { u"status: 入力値が不正"_s };
-    QTest::newRow("delete, letters") << int(DeleteRange) << deleteFields(u"abc"_s)
-                                     << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("replace, empty search text") << int(Replace) << replaceFields(QString(), u"x"_s)
+                                                << QStringList { u"status: 指定名変換が空"_s };
+    QTest::newRow("delete, empty count")
+        << int(DeleteRange) << deleteFields(QString()) << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("delete, letters")
+        << int(DeleteRange) << deleteFields(u"abc"_s) << QStringList { u"status: 入力値が不正"_s };
     QTest::newRow("delete, thousands separator") << int(DeleteRange) << deleteFields(u"1,000"_s)
                                                  << QStringList { u"status: 入力値が不正"_s };
     QTest::newRow("range, empty start marker silently")

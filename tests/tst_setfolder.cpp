@@ -1,12 +1,12 @@
-#include "settings/CaptionHolder.h"
-#include "tests/support/FileBytes.h"
-#include "settings/MessageSink.h"
-#include "tests/support/NativePath.h"
 #include "platform/PathSeparator.h"
-#include "tests/support/ScriptedFolderPicker.h"
+#include "settings/CaptionHolder.h"
+#include "settings/MessageSink.h"
 #include "settings/SettingsMessages.h"
 #include "settings/basInfodrv.h"
 #include "settings/clsSetfolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/NativePath.h"
+#include "tests/support/ScriptedFolderPicker.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PlainCaption final : public CaptionHolder
-{
+class PlainCaption final : public CaptionHolder {
 public:
     QString caption() const override { return text; }
     void setCaption(const QString &caption) override { text = caption; }
@@ -27,8 +26,7 @@ public:
 };
 
 // Every message box as "<title>: <prompt>".
-class RecordingMessages final : public MessageSink
-{
+class RecordingMessages final : public MessageSink {
 public:
     void showMessage(const QString &prompt, const QString &title) override
     {
@@ -45,8 +43,7 @@ QByteArray settingsBytes(const QString &folder)
 } // namespace
 
 // The program's folder is a temporary folder; the work folders are folders inside it.
-class TestSetfolder : public QObject
-{
+class TestSetfolder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,17 +91,19 @@ void TestSetfolder::cleanup()
 void TestSetfolder::setBegin_data()
 {
     QTest::addColumn<QByteArray>("contents"); // null: no settings file
-    QTest::addColumn<QString>("expected");    // "app" stands for the program's folder
+    QTest::addColumn<QString>("expected"); // "app" stands for the program's folder
 
     QTest::newRow("no settings file: program's folder") << QByteArray() << u"app"_s;
-    QTest::newRow("remembered folder exists: it") << QByteArray("DEFAULTPATH=<photos>\r\n") << u"photos"_s;
+    QTest::newRow("remembered folder exists: it")
+        << QByteArray("DEFAULTPATH=<photos>\r\n") << u"photos"_s;
     QTest::newRow("remembered without separator: it, with one")
         << QByteArray("DEFAULTPATH=<photos-bare>\r\n") << u"photos"_s;
     QTest::newRow("remembered folder gone: program's folder")
         << QByteArray("DEFAULTPATH=<gone>\r\n") << u"app"_s;
     QTest::newRow("remembered path is a file: program's folder")
         << QByteArray("DEFAULTPATH=<file>\r\n") << u"app"_s;
-    QTest::newRow("no DEFAULTPATH line: program's folder") << QByteArray("[DEFAULT]\r\n") << u"app"_s;
+    QTest::newRow("no DEFAULTPATH line: program's folder")
+        << QByteArray("[DEFAULT]\r\n") << u"app"_s;
     QTest::newRow("key alone: program's folder") << QByteArray("DEFAULTPATH\r\n") << u"app"_s;
 }
 

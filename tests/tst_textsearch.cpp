@@ -1,7 +1,7 @@
 // The comparison folding, the search and the replace-all scan shared by the replace operations,
 // and the numeric text of the delete count.
-#include "rename/NumberText.h"
 #include "platform/OperationError.h"
+#include "rename/NumberText.h"
 #include "rename/TextSearch.h"
 
 #include <QRandomGenerator>
@@ -16,13 +16,13 @@ Q_DECLARE_METATYPE(Comparison)
 namespace {
 
 // The plain definition of the scan: try every position left to right, compare unit by unit.
-QString referenceReplaceAll(const QString &text, const QString &pattern, const QString &replacement,
-                            Comparison comparison)
+QString referenceReplaceAll(
+    const QString &text, const QString &pattern, const QString &replacement, Comparison comparison)
 {
     const auto same = [&](QChar a, QChar b) {
-        return comparison == Comparison::Exact
-            ? a == b
-            : TextSearch::foldForComparison(a.unicode()) == TextSearch::foldForComparison(b.unicode());
+        return comparison == Comparison::Exact ? a == b
+                                               : TextSearch::foldForComparison(a.unicode())
+                == TextSearch::foldForComparison(b.unicode());
     };
     if (pattern.isEmpty())
         return text;
@@ -44,8 +44,7 @@ QString referenceReplaceAll(const QString &text, const QString &pattern, const Q
 
 } // namespace
 
-class TestTextSearch : public QObject
-{
+class TestTextSearch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +78,8 @@ void TestTextSearch::folding_data()
     QTest::newRow("half-width katakana and hiragana") << u"ｦﾝｯ"_s << u"をんっ"_s << true;
     QTest::newRow("half-width voiced marks") << u"ﾞﾟ"_s << u"゛゜"_s << true;
     QTest::newRow("hiragana and katakana") << u"ぁあゔゖ"_s << u"ァアヴヶ"_s << true;
-    QTest::newRow("surrogate pair is compared exactly") << u"\U0001F600"_s << u"\U0001F600"_s << true;
+    QTest::newRow("surrogate pair is compared exactly")
+        << u"\U0001F600"_s << u"\U0001F600"_s << true;
     QTest::newRow("other surrogate pair differs") << u"\U0001F600"_s << u"\U0001F601"_s << false;
     // Deseret capital and small letters fold only as whole characters, never as code units.
     QTest::newRow("surrogate halves do not fold") << u"\U00010400"_s << u"\U00010428"_s << false;
@@ -99,7 +99,8 @@ void TestTextSearch::folding()
     QFETCH(bool, same);
 
     QCOMPARE(a.size(), b.size());
-    // The pattern's own match at 0 decides: ignoring case it is found exactly when every unit folds alike.
+    // The pattern's own match at 0 decides: ignoring case it is found exactly when every unit folds
+    // alike.
     QCOMPARE(TextPattern(a, Comparison::IgnoreCase).indexIn(b), same ? 0 : -1);
     QCOMPARE(TextPattern(b, Comparison::IgnoreCase).indexIn(a), same ? 0 : -1);
     QCOMPARE(TextPattern(a, Comparison::Exact).indexIn(b), a == b ? 0 : -1);
@@ -112,10 +113,12 @@ void TestTextSearch::foldingAgreesWithUnicodeData()
     for (char16_t c = 0xFF66; c <= 0xFF9D; ++c) {
         const QString full = QChar(c).decomposition();
         QCOMPARE(full.size(), 1);
-        QCOMPARE(TextSearch::foldForComparison(c), TextSearch::foldForComparison(full[0].unicode()));
+        QCOMPARE(
+            TextSearch::foldForComparison(c), TextSearch::foldForComparison(full[0].unicode()));
     }
     for (char16_t c = 0xFF01; c <= 0xFF5E; ++c)
-        QCOMPARE(TextSearch::foldForComparison(c), QChar(QChar(c).decomposition()[0]).toCaseFolded().unicode());
+        QCOMPARE(TextSearch::foldForComparison(c),
+            QChar(QChar(c).decomposition()[0]).toCaseFolded().unicode());
 }
 
 void TestTextSearch::findsFirstOccurrenceFromPosition_data()
@@ -126,17 +129,28 @@ void TestTextSearch::findsFirstOccurrenceFromPosition_data()
     QTest::addColumn<Comparison>("comparison");
     QTest::addColumn<qsizetype>("expected");
 
-    QTest::newRow("first of several") << u"a-b-c"_s << u"-"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
-    QTest::newRow("at the start position") << u"a-b-c"_s << u"-"_s << qsizetype(3) << Comparison::Exact << qsizetype(3);
-    QTest::newRow("behind the start position") << u"a-b-c"_s << u"-"_s << qsizetype(2) << Comparison::Exact << qsizetype(3);
-    QTest::newRow("none behind it") << u"a-b-c"_s << u"-"_s << qsizetype(4) << Comparison::Exact << qsizetype(-1);
-    QTest::newRow("start beyond the end") << u"abc"_s << u"c"_s << qsizetype(9) << Comparison::Exact << qsizetype(-1);
-    QTest::newRow("at the very end") << u"abc"_s << u"bc"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
-    QTest::newRow("longer than the text") << u"ab"_s << u"abc"_s << qsizetype(0) << Comparison::Exact << qsizetype(-1);
-    QTest::newRow("after a partial match") << u"aaab"_s << u"aab"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
-    QTest::newRow("partial match across a fold") << u"AaAab"_s << u"aab"_s << qsizetype(0) << Comparison::IgnoreCase << qsizetype(2);
-    QTest::newRow("empty pattern occurs nowhere") << u"abc"_s << QString() << qsizetype(0) << Comparison::Exact << qsizetype(-1);
-    QTest::newRow("in an empty text") << QString() << u"a"_s << qsizetype(0) << Comparison::IgnoreCase << qsizetype(-1);
+    QTest::newRow("first of several")
+        << u"a-b-c"_s << u"-"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
+    QTest::newRow("at the start position")
+        << u"a-b-c"_s << u"-"_s << qsizetype(3) << Comparison::Exact << qsizetype(3);
+    QTest::newRow("behind the start position")
+        << u"a-b-c"_s << u"-"_s << qsizetype(2) << Comparison::Exact << qsizetype(3);
+    QTest::newRow("none behind it")
+        << u"a-b-c"_s << u"-"_s << qsizetype(4) << Comparison::Exact << qsizetype(-1);
+    QTest::newRow("start beyond the end")
+        << u"abc"_s << u"c"_s << qsizetype(9) << Comparison::Exact << qsizetype(-1);
+    QTest::newRow("at the very end")
+        << u"abc"_s << u"bc"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
+    QTest::newRow("longer than the text")
+        << u"ab"_s << u"abc"_s << qsizetype(0) << Comparison::Exact << qsizetype(-1);
+    QTest::newRow("after a partial match")
+        << u"aaab"_s << u"aab"_s << qsizetype(0) << Comparison::Exact << qsizetype(1);
+    QTest::newRow("partial match across a fold")
+        << u"AaAab"_s << u"aab"_s << qsizetype(0) << Comparison::IgnoreCase << qsizetype(2);
+    QTest::newRow("empty pattern occurs nowhere")
+        << u"abc"_s << QString() << qsizetype(0) << Comparison::Exact << qsizetype(-1);
+    QTest::newRow("in an empty text")
+        << QString() << u"a"_s << qsizetype(0) << Comparison::IgnoreCase << qsizetype(-1);
 }
 
 void TestTextSearch::findsFirstOccurrenceFromPosition()
@@ -158,16 +172,26 @@ void TestTextSearch::replacesAll_data()
     QTest::addColumn<Comparison>("comparison");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("every occurrence") << u"abcabc.txt"_s << u"abc"_s << u"x"_s << Comparison::Exact << u"xx.txt"_s;
-    QTest::newRow("left to right without overlap") << u"aaa.txt"_s << u"aa"_s << u"b"_s << Comparison::Exact << u"ba.txt"_s;
-    QTest::newRow("inserted text is not scanned again") << u"ab.txt"_s << u"a"_s << u"aa"_s << Comparison::Exact << u"aab.txt"_s;
-    QTest::newRow("removal joins what would match") << u"aabb"_s << u"ab"_s << QString() << Comparison::Exact << u"ab"_s;
-    QTest::newRow("ignoring case") << u"ABC.txt"_s << u"abc"_s << u"x"_s << Comparison::IgnoreCase << u"x.txt"_s;
-    QTest::newRow("exact keeps other case") << u"ABC.txt"_s << u"abc"_s << u"x"_s << Comparison::Exact << u"ABC.txt"_s;
-    QTest::newRow("ignoring width and kana") << u"ﾃｽﾄてすとＴＥＳＴ"_s << u"テスト"_s << u"-"_s << Comparison::IgnoreCase << u"--ＴＥＳＴ"_s;
-    QTest::newRow("voiced letter is not letter and mark") << u"ガｶﾞ"_s << u"ｶﾞ"_s << u"-"_s << Comparison::IgnoreCase << u"ガ-"_s;
-    QTest::newRow("the rest stays as it was") << u"ＡbＡ"_s << u"b"_s << u"c"_s << Comparison::IgnoreCase << u"ＡcＡ"_s;
-    QTest::newRow("empty pattern leaves the text") << u"abc"_s << QString() << u"x"_s << Comparison::Exact << u"abc"_s;
+    QTest::newRow("every occurrence")
+        << u"abcabc.txt"_s << u"abc"_s << u"x"_s << Comparison::Exact << u"xx.txt"_s;
+    QTest::newRow("left to right without overlap")
+        << u"aaa.txt"_s << u"aa"_s << u"b"_s << Comparison::Exact << u"ba.txt"_s;
+    QTest::newRow("inserted text is not scanned again")
+        << u"ab.txt"_s << u"a"_s << u"aa"_s << Comparison::Exact << u"aab.txt"_s;
+    QTest::newRow("removal joins what would match")
+        << u"aabb"_s << u"ab"_s << QString() << Comparison::Exact << u"ab"_s;
+    QTest::newRow("ignoring case")
+        << u"ABC.txt"_s << u"abc"_s << u"x"_s << Comparison::IgnoreCase << u"x.txt"_s;
+    QTest::newRow("exact keeps other case")
+        << u"ABC.txt"_s << u"abc"_s << u"x"_s << Comparison::Exact << u"ABC.txt"_s;
+    QTest::newRow("ignoring width and kana") << u"ﾃｽﾄてすとＴＥＳＴ"_s << u"テスト"_s << u"-"_s
+                                             << Comparison::IgnoreCase << u"--ＴＥＳＴ"_s;
+    QTest::newRow("voiced letter is not letter and mark")
+        << u"ガｶﾞ"_s << u"ｶﾞ"_s << u"-"_s << Comparison::IgnoreCase << u"ガ-"_s;
+    QTest::newRow("the rest stays as it was")
+        << u"ＡbＡ"_s << u"b"_s << u"c"_s << Comparison::IgnoreCase << u"ＡcＡ"_s;
+    QTest::newRow("empty pattern leaves the text")
+        << u"abc"_s << QString() << u"x"_s << Comparison::Exact << u"abc"_s;
     QTest::newRow("whole text") << u"aa"_s << u"a"_s << QString() << Comparison::Exact << QString();
 }
 

@@ -11,15 +11,15 @@ using namespace ExpectedOutputs;
 namespace {
 
 const QString kUndoOff = u"undo: off"_s;
-const QString kIncomplete = u"box: ERROR: 元に戻せなかったファイルがあります。\n\n"
-                            u"次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s;
+const QString kIncomplete
+    = u"box: ERROR: 元に戻せなかったファイルがあります。\n\n"
+      u"次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s;
 const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 using Contents = QMap<QString, QByteArray>;
 
 // A file list that reads the real folder but fails its re-read, as a folder gone unreadable does.
-class UnreadableOnRefresh final : public FileList
-{
+class UnreadableOnRefresh final : public FileList {
 public:
     void setPath(const QString &folder) override { m_real.setPath(folder); }
     void refresh() override
@@ -54,8 +54,7 @@ bool renameOnDisk(const TestFolder &folder, const QString &from, const QString &
 
 } // namespace
 
-class TestUndo : public QObject
-{
+class TestUndo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +122,8 @@ void TestUndo::undoesTheCompletedRunAfterLaterClicks_data()
     QTest::newRow("rejected delete") << 3 << badCount << QSet<int>();
     QTest::newRow("taken back after a failed rename") << 1 << replaceAll << QSet<int> { 3 };
     QTest::newRow("taken back after an empty name") << 1 << emptyName << QSet<int>();
-    QTest::newRow("taken back, a take-back failing") << 0 << addFields(u"+"_s) << QSet<int> { 2, 3 };
+    QTest::newRow("taken back, a take-back failing")
+        << 0 << addFields(u"+"_s) << QSet<int> { 2, 3 };
 }
 
 void TestUndo::undoesTheCompletedRunAfterLaterClicks()
@@ -148,7 +148,8 @@ void TestUndo::undoesTheCompletedRunAfterLaterClicks()
     } else {
         // The failed take-back left "+_a.txt" behind: the undo finds no "_a.txt" and says so.
         QCOMPARE(h.folder.contents(),
-            (Contents { { u"+_a.txt"_s, "a.txt" }, { u"b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
+            (Contents {
+                { u"+_a.txt"_s, "a.txt" }, { u"b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
         QCOMPARE(h.view.events.size(), 2);
         QVERIFY2(h.view.events.first().startsWith(kIncomplete + u"\n_a.txt → a.txt（"_s),
             qPrintable(h.view.events.first()));
@@ -233,11 +234,13 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
 
     QTest::newRow("fails once, put back on the retry")
         << QSet<int> { 2 }
-        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
+               u"_b.txt → b.txt"_s }
         << TestFolder::untouched(kThree);
     QTest::newRow("fails on the retry too")
         << QSet<int> { 2, 4 }
-        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
+               u"_b.txt → b.txt"_s }
         << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } };
 }
 

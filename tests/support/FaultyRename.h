@@ -8,8 +8,7 @@
 
 // The real no-replace rename, except that the calls numbered in failAt (from 1, take-backs
 // included) fail without touching the disk. calls records every request as "old → new".
-class FaultyRename final : public RenameService
-{
+class FaultyRename final : public RenameService {
 public:
     void rename(const QString &folder, const QString &oldName, const QString &newName) override
     {

@@ -6,10 +6,12 @@
 
 // A run view that records every output in the order the user would see it:
 // "status: <text>", "box: <title>: <prompt>", "undo: on" or "undo: off".
-class RecordingRunView final : public RunView
-{
+class RecordingRunView final : public RunView {
 public:
-    void setStatus(const QString &text) override { events.append(QStringLiteral("status: ") + text); }
+    void setStatus(const QString &text) override
+    {
+        events.append(QStringLiteral("status: ") + text);
+    }
     void showMessage(const QString &prompt, const QString &title) override
     {
         events.append(QStringLiteral("box: ") + title + QStringLiteral(": ") + prompt);

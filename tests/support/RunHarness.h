@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/FolderFileList.h"
 #include "rename/BatchRun.h"
 #include "tests/support/FaultyRename.h"
-#include "platform/FolderFileList.h"
 #include "tests/support/RecordingRunView.h"
 #include "tests/support/TestFolder.h"
 
@@ -10,15 +10,17 @@
 
 // A batch run over a real temporary folder, with the real file list and rename (failing only at
 // the calls a test names) and a run view that records what the user would see.
-struct RunHarness
-{
+struct RunHarness {
     TestFolder folder;
     FolderFileList files;
     FaultyRename renamer;
     RecordingRunView view;
     BatchRun run { files, renamer, view };
 
-    void click(int index, const RunFields &fields) { run.cmdFrmmain_Click(index, folder.path(), fields); }
+    void click(int index, const RunFields &fields)
+    {
+        run.cmdFrmmain_Click(index, folder.path(), fields);
+    }
     const QStringList &oldNames() const { return run.state().arrOldname; }
     const QStringList &newNames() const { return run.state().arrNewname; }
 };

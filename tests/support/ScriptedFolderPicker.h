@@ -7,8 +7,7 @@
 
 // A folder picker that answers as a user was told to: confirms answer ("" cancels), or throws
 // failure when one is set. Records the start folder of every call.
-class ScriptedFolderPicker final : public FolderPicker
-{
+class ScriptedFolderPicker final : public FolderPicker {
 public:
     QString pickFolder(const QString &start) override
     {

@@ -11,8 +11,7 @@
 // A folder of real files inside a temporary folder of its own, so that a file moved out of it
 // shows in escaped() instead of landing somewhere shared. Each file made by create() holds its own
 // first name as contents, so after any renames contents() tells which file went where.
-class TestFolder
-{
+class TestFolder {
 public:
     TestFolder() { QDir(m_dir.path()).mkdir(kFolderName); }
 
@@ -23,7 +22,9 @@ public:
     // Whatever stands beside the folder: empty unless something left it.
     QStringList escaped() const
     {
-        QStringList beside = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList beside
+            = QDir(m_dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         beside.removeOne(kFolderName);
         return beside;
     }
@@ -32,7 +33,8 @@ public:
     bool create(const QString &name, const QByteArray &contents)
     {
         QFile file(path() + name);
-        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(contents) == contents.size();
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            && file.write(contents) == contents.size();
     }
     bool create(const QStringList &names)
     {
@@ -46,7 +48,8 @@ public:
     // Every entry on disk, hidden ones included, by exact name.
     QStringList names() const
     {
-        return QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(path()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // Name on disk → contents, for every file.
