@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Kestrin needs on Debian 12, if it is missing.
-# Safe to run again; works as root or through sudo.
+# Extra package names given as arguments are installed too. Safe to run again; works as root or
+# through sudo.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do
