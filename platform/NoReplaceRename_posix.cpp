@@ -47,12 +47,28 @@ bool isSameSingleEntry(const char *from, const char *to)
         && source.st_ino == target.st_ino && source.st_nlink == 1;
 }
 
+// The system's own atomic rename that refuses an existing target: 0, or the errno. ENOSYS where
+// the system has none, so that link + unlink take over.
+int renameExclusive(const char *from, const char *to)
+{
+#if defined(__linux__)
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+#elif defined(__APPLE__)
+    return renamex_np(from, to, RENAME_EXCL) == 0 ? 0 : errno;
+#else
+    (void)from;
+    (void)to;
+    return ENOSYS;
+#endif
+}
+
 int renameWithoutReplace(const char *from, const char *to)
 {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    int error = renameExclusive(from, to);
+    if (error == 0)
         return 0;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
+    // EINVAL (Linux) and ENOTSUP (macOS): the file system refuses the exclusive flag.
+    if (error == EINVAL || error == ENOTSUP || error == ENOSYS) {
         error = renameByLink(from, to);
         if (error == EPERM || error == EOPNOTSUPP)
             error = renameAfterCheck(from, to);
