@@ -2,13 +2,13 @@
 #include "platform/PlainFileName.h"
 
 #include "platform/OperationError.h"
+#include "platform/PlatformMessages.h"
 
 void NoReplaceRename::rename(const QString &folder, const QString &oldName, const QString &newName)
 {
     for (const QString &name : { oldName, newName }) {
         if (!isPlainFileName(name))
-            throw OperationError(
-                QStringLiteral("ファイル名として使えない名前です: 「%1」").arg(name));
+            throw OperationError(PlatformMessages::kNotAFileName.arg(name));
     }
     renameNoReplace(folder + oldName, folder + newName);
 }

@@ -3,6 +3,7 @@
 #include "platform/FileListOrder.h"
 #include "platform/FolderReader_posix.h"
 #include "platform/OperationError.h"
+#include "platform/PlatformMessages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +39,7 @@ bool isAscii(const char *bytes)
 QList<ListedFile> listPlainFiles(const QString &folder)
 {
     if (folder.isEmpty())
-        throw OperationError(QStringLiteral("作業フォルダが指定されていません"));
+        throw OperationError(PlatformMessages::kNoWorkFolder);
 
     QList<ListedFile> files;
     readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {

@@ -2,11 +2,12 @@
 
 #include "platform/FileListOrder.h"
 #include "platform/FolderReader_win.h"
+#include "platform/PlatformMessages.h"
 
 QList<ListedFile> listPlainFiles(const QString &folder)
 {
     if (folder.isEmpty())
-        throw OperationError(QStringLiteral("作業フォルダが指定されていません"));
+        throw OperationError(PlatformMessages::kNoWorkFolder);
 
     // Folders, hidden and system files are left out, as the shell's own file lists do.
     constexpr DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/OperationError.h"
+#include "platform/PlatformMessages.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -54,7 +55,7 @@ void writeTextLines(const QString &path, const QStringList &lines)
         bytes += "\r\n";
     }
     if (encode.hasError())
-        throw OperationError(u"%1: システムの文字コードで表せない文字があります"_s.arg(path));
+        throw OperationError(PlatformMessages::kNotEncodable.arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

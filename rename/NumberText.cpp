@@ -1,6 +1,7 @@
 #include "rename/NumberText.h"
 
 #include "platform/OperationError.h"
+#include "rename/RunMessages.h"
 
 #include <QStringView>
 
@@ -62,15 +63,13 @@ qint32 toInt32(const QString &text)
 {
     const std::optional<DecimalNumber> number = parseDecimal(text);
     if (!number)
-        throw OperationError(QStringLiteral("数値ではありません (%1)").arg(text));
+        throw OperationError(RunMessages::kNotANumber.arg(text));
 
     QStringView whole = number->whole;
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
-    const auto outOfRange = [&] {
-        return OperationError(
-            QStringLiteral("数値が32ビット整数の範囲を超えています (%1)").arg(text));
-    };
+    const auto outOfRange
+        = [&] { return OperationError(RunMessages::kNumberOutOfRange.arg(text)); };
     // Eleven significant digits or more are beyond 32 bits even after rounding.
     if (whole.size() > 10)
         throw outOfRange();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/PlatformMessages.h"
+
 #include <QString>
 
-// The status texts and message-box texts of the runs and the undo, exactly as the user sees them.
+// The texts of the runs and the undo that reach the user, exactly as the user sees them: status
+// texts, message-box texts and the reasons that the text helpers give.
 namespace RunMessages {
+
+using PlatformMessages::kErrorTitle;
 
 inline const QString kReady = QStringLiteral("READY");
 inline const QString kAddTextEmpty = QStringLiteral("指定名付加が空");
@@ -14,7 +19,6 @@ inline const QString kNoFiles = QStringLiteral("ファイルがありません�
 inline const QString kNoFilesTitle = QStringLiteral("エラー？");
 inline const QString kFinished = QStringLiteral("終了しました。");
 inline const QString kFinishedTitle = QStringLiteral("終了");
-inline const QString kErrorTitle = QStringLiteral("ERROR");
 inline const QString kRenameFailed = QStringLiteral(
     "エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。");
 inline const QString kEmptyName = QStringLiteral(
@@ -33,5 +37,11 @@ inline const QString kMissingSinceRun
     = QStringLiteral("実行後にファイルが見つからなくなっています");
 inline const QString kReplacedSinceRun
     = QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
+
+// Why a text helper refused its input; %1 is the length or the text.
+inline const QString kNegativeLength = QStringLiteral("文字数が負の値です (%1)");
+inline const QString kNotANumber = QStringLiteral("数値ではありません (%1)");
+inline const QString kNumberOutOfRange
+    = QStringLiteral("数値が32ビット整数の範囲を超えています (%1)");
 
 } // namespace RunMessages

@@ -1,6 +1,7 @@
 #include "rename/TextFunctions.h"
 
 #include "platform/OperationError.h"
+#include "rename/RunMessages.h"
 
 namespace TextFunctions {
 
@@ -9,7 +10,7 @@ namespace {
     void requireLength(qint64 n)
     {
         if (n < 0)
-            throw OperationError(QStringLiteral("文字数が負の値です (%1)").arg(n));
+            throw OperationError(RunMessages::kNegativeLength.arg(n));
     }
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/PlatformMessages.h"
+
 #include <QString>
 
 // The message-box texts of the work-folder chooser, exactly as the user sees them.
 namespace SettingsMessages {
 
-inline const QString kErrorTitle = QStringLiteral("ERROR");
+using PlatformMessages::kErrorTitle;
+
 // The chosen folder is in use, but the settings file could not be written; %1 is the reason.
 inline const QString kNotRemembered
     = QStringLiteral("作業フォルダを記憶できませんでした。選んだフォルダはこのまま使えます。\n%1");
