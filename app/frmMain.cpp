@@ -183,8 +183,11 @@ void frmMain::createControls()
     connect(cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
     connect(cmdShowdlg, &QPushButton::clicked, this, &frmMain::cmdShowdlg_Click);
-    for (int i = 0; i < int(cmdFrmmain.size()); ++i)
-        connect(cmdFrmmain[i], &QPushButton::clicked, this, [this, i] { cmdFrmmain_Click(i); });
+    // The buttons stand in the order of the operations.
+    for (int i = 0; i < int(cmdFrmmain.size()); ++i) {
+        connect(cmdFrmmain[i], &QPushButton::clicked, this,
+            [this, i] { cmdFrmmain_Click(RunOperation(i)); });
+    }
     for (QLineEdit *field : txtPosition)
         field->installEventFilter(this);
 }
@@ -270,10 +273,10 @@ void frmMain::cmdShowdlg_Click()
     cmdUndo->setEnabled(false);
 }
 
-void frmMain::cmdFrmmain_Click(int index)
+void frmMain::cmdFrmmain_Click(RunOperation operation)
 {
     const RunFields fields = readFields();
-    whileBusy([&] { m_run.cmdFrmmain_Click(index, lblWorkpath->caption(), fields); });
+    whileBusy([&] { m_run.cmdFrmmain_Click(operation, lblWorkpath->caption(), fields); });
 }
 
 void frmMain::cmdUndo_Click()

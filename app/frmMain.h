@@ -51,7 +51,7 @@ private:
     void Form_Unload();
     void cmdExit_Click();
     void cmdShowdlg_Click();
-    void cmdFrmmain_Click(int index);
+    void cmdFrmmain_Click(RunOperation operation);
     void cmdUndo_Click();
     // keyAscii is the typed character; setting it to 0 discards it.
     void txtPosition_KeyPress(int index, char16_t &keyAscii);

@@ -40,13 +40,13 @@ bool holdsExactly(const std::string &folder, std::vector<std::string> expected)
 }
 
 // One click on a run button over the folder, through the real file list and no-replace rename.
-void clickRun(int index, const std::string &folder, const RunFields &fields)
+void clickRun(RunOperation operation, const std::string &folder, const RunFields &fields)
 {
     FolderFileList files;
     NoReplaceRename renamer;
     DiscardingRunView view;
     BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(index, QFile::decodeName(folder.c_str()), fields);
+    run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
 }
 
 // The order the baseline renames in: as readdir gives the names, or Kestrin's list order (byte
@@ -56,7 +56,7 @@ enum class BaselineOrder { Readdir, List };
 
 // A run over the sample names: the baseline lists the folder, builds each new name with
 // newName and renames with the bare call; Kestrin clicks run button index with fields.
-BenchCase renameCase(std::string name, int index, const RunFields &fields,
+BenchCase renameCase(std::string name, RunOperation operation, const RunFields &fields,
     const std::function<std::string(const std::string &)> &newName,
     BaselineOrder order = BaselineOrder::Readdir)
 {
@@ -75,7 +75,8 @@ BenchCase renameCase(std::string name, int index, const RunFields &fields,
             newNames.push_back(newName(oldName));
         BareFolder::renameAll(folder, oldNames, newNames);
     };
-    bench.kestrin = [index, fields](const std::string &folder) { clickRun(index, folder, fields); };
+    bench.kestrin
+        = [operation, fields](const std::string &folder) { clickRun(operation, folder, fields); };
     bench.check = [newName](const std::string &folder, int count) {
         std::vector<std::string> expected = sampleNames(count);
         for (std::string &oldName : expected)
@@ -95,7 +96,7 @@ BenchCase addNameFront(
     fields.addPlace = AddPlace::Front;
     const std::string prefix = QFile::encodeName(kAddText).toStdString();
     return renameCase(
-        std::move(name), 0, fields,
+        std::move(name), RunOperation::AddName, fields,
         [prefix](const std::string &oldName) { return prefix + oldName; }, order);
 }
 
@@ -107,7 +108,7 @@ BenchCase convNameIgnoringCase()
     fields.replaceText = kAddText;
     fields.replaceExact = false;
     const std::string replacement = QFile::encodeName(kAddText).toStdString();
-    return renameCase("ConvName icase", 1, fields,
+    return renameCase("ConvName icase", RunOperation::ConvName, fields,
         [replacement](const std::string &name) { return replacement + name.substr(4); });
 }
 
@@ -117,19 +118,20 @@ BenchCase delRangeFront()
     RunFields fields;
     fields.deleteCount = u"4"_s;
     fields.deleteSide = DeleteSide::Front;
-    return renameCase("DelRange front", 3, fields, [](const std::string &name) {
-        const std::string deletion = name.substr(0, 4);
-        std::string result;
-        for (size_t pos = 0; pos < name.size();) {
-            if (name.compare(pos, deletion.size(), deletion) == 0) {
-                pos += deletion.size();
-            } else {
-                result += name[pos];
-                ++pos;
+    return renameCase(
+        "DelRange front", RunOperation::DelRange, fields, [](const std::string &name) {
+            const std::string deletion = name.substr(0, 4);
+            std::string result;
+            for (size_t pos = 0; pos < name.size();) {
+                if (name.compare(pos, deletion.size(), deletion) == 0) {
+                    pos += deletion.size();
+                } else {
+                    result += name[pos];
+                    ++pos;
+                }
             }
-        }
-        return result;
-    });
+            return result;
+        });
 }
 
 // The undo of a completed add run. Both sides start from the same completed Kestrin run (not
@@ -155,7 +157,9 @@ BenchCase undoAfterAddName()
         if (!BareFolder::createFiles(folder, sampleNames(count)))
             return false;
         *completed = std::make_unique<Completed>();
-        (*completed)->run.cmdFrmmain_Click(0, QFile::decodeName(folder.c_str()), fields);
+        (*completed)
+            ->run.cmdFrmmain_Click(
+                RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
         return true;
     };
     bench.baseline = [prefix](const std::string &folder) {

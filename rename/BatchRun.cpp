@@ -20,7 +20,8 @@ BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view)
 {
 }
 
-void BatchRun::cmdFrmmain_Click(int index, const QString &workFolder, const RunFields &fields)
+void BatchRun::cmdFrmmain_Click(
+    RunOperation operation, const QString &workFolder, const RunFields &fields)
 {
     // Pointing the list at the folder reads it afresh, which is the re-read a click begins with.
     try {
@@ -35,20 +36,18 @@ void BatchRun::cmdFrmmain_Click(int index, const QString &workFolder, const RunF
     m_state.arrOldname = QStringList(slotCount);
     m_state.arrNewname = QStringList(slotCount);
 
-    switch (index) {
-    case 0:
+    switch (operation) {
+    case RunOperation::AddName:
         AddName(fields);
         break;
-    case 1:
+    case RunOperation::ConvName:
         ConvName(fields);
         break;
-    case 2:
+    case RunOperation::ConvRange:
         ConvRange(fields);
         break;
-    case 3:
+    case RunOperation::DelRange:
         DelRange(fields);
-        break;
-    default:
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rename/RunFields.h"
+#include "rename/RunOperation.h"
 #include "rename/RunUndo.h"
 
 #include <QList>
@@ -29,9 +30,10 @@ class BatchRun {
 public:
     BatchRun(FileList &files, RenameService &renamer, RunView &view);
 
-    // A click on run button index (0 add, 1 replace, 2 replace range, 3 delete range), given the
-    // work-folder label's caption and the values of the window's fields.
-    void cmdFrmmain_Click(int index, const QString &workFolder, const RunFields &fields);
+    // A click on the run button of operation, given the work-folder label's caption and the
+    // values of the window's fields.
+    void cmdFrmmain_Click(
+        RunOperation operation, const QString &workFolder, const RunFields &fields);
     // A click on the undo button: takes back the last completed run from its record, reports
     // what it could not put back, and disables the button. The record is used up.
     void cmdUndo_Click();

@@ -54,7 +54,7 @@ void TestAddName::buildsNewName()
 
     RunHarness h;
     QVERIFY(h.folder.create(name));
-    h.click(0, addFields(u"_x"_s, place));
+    h.click(RunOperation::AddName, addFields(u"_x"_s, place));
 
     if (expected.isEmpty()) {
         QCOMPARE(h.view.events, QStringList { kTrapped });
@@ -72,7 +72,7 @@ void TestAddName::shortNameBeforeLastFourTakesBackTheRun()
     RunHarness h;
     const QStringList names { u"abcd.txt"_s, u"photo.jpg"_s, u"zz"_s };
     QVERIFY(h.folder.create(names));
-    h.click(0, addFields(u"_x"_s, AddPlace::BeforeLastFour));
+    h.click(RunOperation::AddName, addFields(u"_x"_s, AddPlace::BeforeLastFour));
 
     QCOMPARE(h.view.events, QStringList { kTrapped });
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
@@ -89,7 +89,7 @@ void TestAddName::clashWithFileFurtherDownTakesBack()
     RunHarness h;
     const QStringList names { u"a"_s, u"b"_s, u"xb"_s };
     QVERIFY(h.folder.create(names));
-    h.click(0, addFields(u"x"_s));
+    h.click(RunOperation::AddName, addFields(u"x"_s));
 
     QCOMPARE(h.view.events, QStringList { kTrapped });
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
@@ -99,7 +99,7 @@ void TestAddName::clashWithFileFurtherDownTakesBack()
 void TestAddName::emptyFolderWarnsThenCompletes()
 {
     RunHarness h;
-    h.click(0, addFields(u"_x"_s));
+    h.click(RunOperation::AddName, addFields(u"_x"_s));
     QCOMPARE(h.view.events,
         (QStringList { u"box: エラー？: ファイルがありません。"_s, u"status: READY"_s,
             u"undo: on"_s, kFinished }));
@@ -111,11 +111,11 @@ void TestAddName::rejectsEmptyTextButNotBlanks()
 {
     RunHarness h;
     QVERIFY(h.folder.create({ u"a"_s, u"b"_s }));
-    h.click(0, addFields(u"  "_s, AddPlace::Back));
+    h.click(RunOperation::AddName, addFields(u"  "_s, AddPlace::Back));
     QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
     h.view.events.clear();
 
-    h.click(0, addFields(QString()));
+    h.click(RunOperation::AddName, addFields(QString()));
     QCOMPARE(h.view.events, QStringList { u"status: 指定名付加が空"_s });
     QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
     // The click emptied the tables of the completed run before the text was checked.

@@ -26,7 +26,6 @@ private slots:
     void unreadableFolderRenamesNothing_data();
     void unreadableFolderRenamesNothing();
     void captionWithoutSeparatorGetsOne();
-    void unknownButtonOnlyPreparesTheClick();
     void handlesMoreFilesThanSixteenBitCounts();
 };
 
@@ -58,7 +57,7 @@ void TestBatchRun::failedRenameIsTakenBackNewestFirst()
     h.view.setStatus(u"指定名付加が空"_s); // an earlier rejection stays on the status line
     h.view.events.clear();
     h.renamer.failAt = { failing };
-    h.click(0, addFields(u"_"_s));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
 
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
     QCOMPARE(h.renamer.calls, calls);
@@ -72,7 +71,7 @@ void TestBatchRun::takeBackGoesOnAndNamesWhatItCouldNotPutBack()
     RunHarness h;
     QVERIFY(h.folder.create(kThree));
     h.renamer.failAt = { 3, 4 }; // c.txt fails, then putting b.txt back fails too
-    h.click(0, addFields(u"_"_s));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
 
     QCOMPARE(h.renamer.calls,
         (QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
@@ -104,7 +103,7 @@ void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder()
     RunHarness h;
     QVERIFY(h.folder.create(kThree));
     QVERIFY(QDir(h.folder.path()).mkdir(u"sub"_s));
-    h.click(0, addFields(text, place));
+    h.click(RunOperation::AddName, addFields(text, place));
 
     QCOMPARE(h.view.events, QStringList { kTrapped });
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
@@ -125,7 +124,7 @@ void TestBatchRun::unreadableFolderRenamesNothing()
     RunHarness h;
     QVERIFY(h.folder.create(kThree));
     const QString workFolder = caption.isEmpty() ? caption : h.folder.path() + caption;
-    h.run.cmdFrmmain_Click(0, workFolder, addFields(u"_"_s));
+    h.run.cmdFrmmain_Click(RunOperation::AddName, workFolder, addFields(u"_"_s));
 
     QCOMPARE(h.view.events.size(), 1);
     QVERIFY2(
@@ -142,23 +141,9 @@ void TestBatchRun::captionWithoutSeparatorGetsOne()
     QVERIFY(h.folder.create(u"a"_s));
     QString caption = h.folder.path();
     caption.chop(1);
-    h.run.cmdFrmmain_Click(0, caption, addFields(u"_"_s));
+    h.run.cmdFrmmain_Click(RunOperation::AddName, caption, addFields(u"_"_s));
     QCOMPARE(h.run.state().strWorkpath, h.folder.path());
     QCOMPARE(h.folder.names(), QStringList { u"_a"_s });
-}
-
-void TestBatchRun::unknownButtonOnlyPreparesTheClick()
-{
-    RunHarness h;
-    QVERIFY(h.folder.create(kThree));
-    h.click(0, addFields(u"_"_s));
-    h.view.events.clear();
-    h.click(7, addFields(u"_"_s));
-
-    QVERIFY(h.view.events.isEmpty());
-    QCOMPARE(h.oldNames(), QStringList(4));
-    QCOMPARE(h.newNames(), QStringList(4));
-    QCOMPARE(h.run.state().strWorkpath, h.folder.path());
 }
 
 void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
@@ -167,7 +152,7 @@ void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
     RunHarness h;
     for (int i = 0; i < count; ++i)
         QVERIFY(h.folder.create(QString::number(i), QByteArray()));
-    h.click(0, addFields(u"n"_s));
+    h.click(RunOperation::AddName, addFields(u"n"_s));
 
     QCOMPARE(h.view.events.last(), kFinished);
     const QStringList names = h.folder.names();

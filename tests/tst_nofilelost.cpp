@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,10 +217,13 @@ private:
     {
         QStringList names = places().values();
         const QString first = names.takeAt(m_random.bounded(int(names.size())));
-        if (names.isEmpty() || m_random.bounded(2) == 0)
-            return QFile::rename(m_work + first, m_work + first + u"~"_s)
-                ? QString()
-                : u"rename from outside"_s;
+        if (names.isEmpty() || m_random.bounded(2) == 0) {
+            QString renamed = first + u"~"_s;
+            while (QFileInfo::exists(m_work + renamed))
+                renamed += u"~"_s;
+            return QFile::rename(m_work + first, m_work + renamed) ? QString()
+                                                                   : u"rename from outside"_s;
+        }
         const QString second = pick(names);
         const QString spare = u"swap~"_s;
         const bool swapped = QFile::rename(m_work + first, m_work + spare)
@@ -232,14 +236,14 @@ private:
     {
         const Places before = places();
         injectFailures(2 * int(before.size()));
-        const int index = m_random.bounded(9) == 0 ? 4 : m_random.bounded(4);
+        const auto operation = RunOperation(m_random.bounded(4));
         const RunFields fields = randomFields(before.values());
-        m_run.cmdFrmmain_Click(index, m_work, fields);
+        m_run.cmdFrmmain_Click(operation, m_work, fields);
         const QStringList events = m_view.takeEvents();
 
         const std::optional<Places> after = readPlaces();
         if (!after || after->keys() != m_initial.keys())
-            return u"a file was lost or doubled after run %1"_s.arg(index);
+            return u"a file was lost or doubled after run %1"_s.arg(int(operation));
         if (events.contains(u"undo: off"_s))
             return u"a run disabled the undo"_s;
         if (events.contains(u"undo: on"_s)) {

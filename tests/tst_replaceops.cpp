@@ -10,8 +10,6 @@ using namespace ExpectedOutputs;
 
 namespace {
 
-enum Button { Replace = 1, ReplaceRange = 2, DeleteRange = 3 };
-
 const QStringList kCompleted { u"status: READY"_s, u"undo: on"_s, kFinished };
 
 RunFields replaceFields(const QString &search, const QString &replacement, bool exact = false)
@@ -69,7 +67,7 @@ private slots:
 
 void TestReplaceOps::newNameOfOneFile_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // empty: the run stops with the empty-name box
@@ -79,8 +77,8 @@ void TestReplaceOps::newNameOfOneFile_data()
                              const QString &replacement, const QString &expected) {
         for (const bool exact : { false, true }) {
             QTest::addRow("replace %s, %s", tag, exact ? "exact" : "ignoring case")
-                << int(Replace) << replaceFields(search, replacement, exact) << name << expected
-                << true;
+                << RunOperation::ConvName << replaceFields(search, replacement, exact) << name
+                << expected << true;
         }
     };
     replace("every occurrence", u"abcabc.txt"_s, u"abc"_s, u"x"_s, u"xx.txt"_s);
@@ -89,21 +87,22 @@ void TestReplaceOps::newNameOfOneFile_data()
     replace("extension like any part", u"a.txt"_s, u".txt"_s, QString(), u"a"_s);
     replace("to an empty name", u"aa"_s, u"a"_s, QString(), QString());
     QTest::newRow("replace ignoring case")
-        << int(Replace) << replaceFields(u"abc"_s, u"x"_s) << u"ABC.txt"_s << u"x.txt"_s << true;
+        << RunOperation::ConvName << replaceFields(u"abc"_s, u"x"_s) << u"ABC.txt"_s << u"x.txt"_s
+        << true;
     QTest::newRow("replace exact renames to the same name")
-        << int(Replace) << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s << u"ABC.txt"_s
-        << true;
+        << RunOperation::ConvName << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s
+        << u"ABC.txt"_s << true;
     QTest::newRow("replace ignoring width and kana")
-        << int(Replace) << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s << u"test.txt"_s
-        << true;
+        << RunOperation::ConvName << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s
+        << u"test.txt"_s << true;
 
     const auto range
         = [](const char *tag, const QString &name, const QString &start, const QString &end,
               const QString &replacement, const QString &expected, bool renamed) {
               for (const bool exact : { false, true }) {
                   QTest::addRow("range %s, %s", tag, exact ? "exact" : "ignoring case")
-                      << int(ReplaceRange) << rangeFields(start, end, replacement, exact) << name
-                      << expected << renamed;
+                      << RunOperation::ConvRange << rangeFields(start, end, replacement, exact)
+                      << name << expected << renamed;
               }
           };
     range("brackets", u"abc[tag]def.txt"_s, u"["_s, u"]"_s, u"X"_s, u"abcXdef.txt"_s, true);
@@ -117,22 +116,22 @@ void TestReplaceOps::newNameOfOneFile_data()
         false);
     range("to an empty name", u"(x)"_s, u"("_s, u")"_s, QString(), QString(), true);
     QTest::newRow("range markers ignoring case")
-        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s << u"X-.txt"_s
-        << true;
+        << RunOperation::ConvRange << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s
+        << u"X-.txt"_s << true;
     QTest::newRow("range markers exact, kept")
-        << int(ReplaceRange) << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s
+        << RunOperation::ConvRange << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s
         << u"XAyB.txt"_s << false;
     QTest::newRow("range replaced exactly only")
-        << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s
+        << RunOperation::ConvRange << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s
         << u"(a).txt"_s << true;
     QTest::newRow("range replacement equal to the range")
-        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s
+        << RunOperation::ConvRange << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s
         << u"[a].txt"_s << true;
 
     const auto erase = [](const char *tag, const QString &name, const QString &count,
                            DeleteSide side, const QString &expected) {
         QTest::addRow("delete %s", tag)
-            << int(DeleteRange) << deleteFields(count, side) << name << expected << true;
+            << RunOperation::DelRange << deleteFields(count, side) << name << expected << true;
     };
     erase("front 1, every occurrence", u"photo.jpg"_s, u"1"_s, DeleteSide::Front, u"hoto.jg"_s);
     erase("front 2, twice", u"abab.txt"_s, u"2"_s, DeleteSide::Front, u".txt"_s);
@@ -149,7 +148,7 @@ void TestReplaceOps::newNameOfOneFile_data()
 
 void TestReplaceOps::newNameOfOneFile()
 {
-    QFETCH(int, button);
+    QFETCH(RunOperation, operation);
     QFETCH(RunFields, fields);
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -157,7 +156,7 @@ void TestReplaceOps::newNameOfOneFile()
 
     RunHarness h;
     QVERIFY(h.folder.create(name));
-    h.click(button, fields);
+    h.click(operation, fields);
 
     QCOMPARE(h.oldNames(), withSpareSlot({ name }));
     QCOMPARE(h.newNames(), withSpareSlot({ expected }));
@@ -174,32 +173,33 @@ void TestReplaceOps::newNameOfOneFile()
 
 void TestReplaceOps::emptyNameLateTakesBackEveryRename_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("newNames");
 
-    QTest::newRow("replace") << int(Replace) << replaceFields(u"B"_s, QString())
+    QTest::newRow("replace") << RunOperation::ConvName << replaceFields(u"B"_s, QString())
                              << QStringList { u"b1.txt"_s, u"b2.txt"_s, u"bb"_s }
                              << QStringList { u"1.txt"_s, u"2.txt"_s, QString() };
-    QTest::newRow("replace range") << int(ReplaceRange) << rangeFields(u"("_s, u")"_s, QString())
-                                   << QStringList { u"(1)a.txt"_s, u"(2)b.txt"_s, u"(x)"_s }
-                                   << QStringList { u"a.txt"_s, u"b.txt"_s, QString() };
-    QTest::newRow("delete range") << int(DeleteRange) << deleteFields(u"3"_s)
+    QTest::newRow("replace range")
+        << RunOperation::ConvRange << rangeFields(u"("_s, u")"_s, QString())
+        << QStringList { u"(1)a.txt"_s, u"(2)b.txt"_s, u"(x)"_s }
+        << QStringList { u"a.txt"_s, u"b.txt"_s, QString() };
+    QTest::newRow("delete range") << RunOperation::DelRange << deleteFields(u"3"_s)
                                   << QStringList { u"abc1.txt"_s, u"abd2.txt"_s, u"xyz"_s }
                                   << QStringList { u"1.txt"_s, u"2.txt"_s, QString() };
 }
 
 void TestReplaceOps::emptyNameLateTakesBackEveryRename()
 {
-    QFETCH(int, button);
+    QFETCH(RunOperation, operation);
     QFETCH(RunFields, fields);
     QFETCH(QStringList, names);
     QFETCH(QStringList, newNames);
 
     RunHarness h;
     QVERIFY(h.folder.create(names));
-    h.click(button, fields);
+    h.click(operation, fields);
 
     // Only the box: the status line and the undo button are left as they were.
     QCOMPARE(h.view.events, QStringList { kEmptyName });
@@ -213,33 +213,33 @@ void TestReplaceOps::emptyNameLateTakesBackEveryRename()
 
 void TestReplaceOps::clashIsTakenBack_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("newNames");
     QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("replace onto a file not yet renamed")
-        << int(Replace) << replaceFields(u"1"_s, u"2"_s)
+        << RunOperation::ConvName << replaceFields(u"1"_s, u"2"_s)
         << QStringList { u"a1.txt"_s, u"b1.txt"_s, u"b2.txt"_s }
         << QStringList { u"a2.txt"_s, u"b2.txt"_s, QString() }
         << QStringList { u"a1.txt → a2.txt"_s, u"b1.txt → b2.txt"_s, u"a2.txt → a1.txt"_s };
     // b.txt has no markers: passed over, yet inside the take-back, where it is renamed to itself.
     QTest::newRow("replace range with a file without markers")
-        << int(ReplaceRange) << rangeFields(u"["_s, u"]"_s, u"Z"_s)
+        << RunOperation::ConvRange << rangeFields(u"["_s, u"]"_s, u"Z"_s)
         << QStringList { u"a[x].txt"_s, u"b.txt"_s, u"c[y].txt"_s, u"cZ.txt"_s }
         << QStringList { u"aZ.txt"_s, u"b.txt"_s, u"cZ.txt"_s, QString() }
         << QStringList { u"a[x].txt → aZ.txt"_s, u"c[y].txt → cZ.txt"_s, u"b.txt → b.txt"_s,
                u"aZ.txt → a[x].txt"_s };
     QTest::newRow("delete range giving two files one name")
-        << int(DeleteRange) << deleteFields(u"2"_s) << QStringList { u"ab1.txt"_s, u"ac1.txt"_s }
-        << QStringList { u"1.txt"_s, u"1.txt"_s }
+        << RunOperation::DelRange << deleteFields(u"2"_s)
+        << QStringList { u"ab1.txt"_s, u"ac1.txt"_s } << QStringList { u"1.txt"_s, u"1.txt"_s }
         << QStringList { u"ab1.txt → 1.txt"_s, u"ac1.txt → 1.txt"_s, u"1.txt → ab1.txt"_s };
 }
 
 void TestReplaceOps::clashIsTakenBack()
 {
-    QFETCH(int, button);
+    QFETCH(RunOperation, operation);
     QFETCH(RunFields, fields);
     QFETCH(QStringList, names);
     QFETCH(QStringList, newNames);
@@ -247,7 +247,7 @@ void TestReplaceOps::clashIsTakenBack()
 
     RunHarness h;
     QVERIFY(h.folder.create(names));
-    h.click(button, fields);
+    h.click(operation, fields);
 
     QCOMPARE(h.view.events, QStringList { kTrapped });
     QCOMPARE(h.renamer.calls, calls);
@@ -281,7 +281,7 @@ void TestReplaceOps::deleteCount()
 
     RunHarness h;
     QVERIFY(h.folder.create(names));
-    h.click(DeleteRange, deleteFields(count));
+    h.click(RunOperation::DelRange, deleteFields(count));
 
     QCOMPARE(h.oldNames(), withSpareSlot(names));
     if (newNames.isEmpty() && !names.isEmpty()) {
@@ -301,27 +301,29 @@ void TestReplaceOps::deleteCount()
 
 void TestReplaceOps::rejectedFieldsRenameNothing_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("replace, empty search text") << int(Replace) << replaceFields(QString(), u"x"_s)
-                                                << QStringList { u"status: 指定名変換が空"_s };
-    QTest::newRow("delete, empty count")
-        << int(DeleteRange) << deleteFields(QString()) << QStringList { u"status: 入力値が不正"_s };
-    QTest::newRow("delete, letters")
-        << int(DeleteRange) << deleteFields(u"abc"_s) << QStringList { u"status: 入力値が不正"_s };
-    QTest::newRow("delete, thousands separator") << int(DeleteRange) << deleteFields(u"1,000"_s)
-                                                 << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("replace, empty search text")
+        << RunOperation::ConvName << replaceFields(QString(), u"x"_s)
+        << QStringList { u"status: 指定名変換が空"_s };
+    QTest::newRow("delete, empty count") << RunOperation::DelRange << deleteFields(QString())
+                                         << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("delete, letters") << RunOperation::DelRange << deleteFields(u"abc"_s)
+                                     << QStringList { u"status: 入力値が不正"_s };
+    QTest::newRow("delete, thousands separator")
+        << RunOperation::DelRange << deleteFields(u"1,000"_s)
+        << QStringList { u"status: 入力値が不正"_s };
     QTest::newRow("range, empty start marker silently")
-        << int(ReplaceRange) << rangeFields(QString(), u"]"_s, u"x"_s) << QStringList();
+        << RunOperation::ConvRange << rangeFields(QString(), u"]"_s, u"x"_s) << QStringList();
     QTest::newRow("range, empty end marker silently")
-        << int(ReplaceRange) << rangeFields(u"["_s, QString(), u"x"_s) << QStringList();
+        << RunOperation::ConvRange << rangeFields(u"["_s, QString(), u"x"_s) << QStringList();
 }
 
 void TestReplaceOps::rejectedFieldsRenameNothing()
 {
-    QFETCH(int, button);
+    QFETCH(RunOperation, operation);
     QFETCH(RunFields, fields);
     QFETCH(QStringList, events);
 
@@ -329,12 +331,12 @@ void TestReplaceOps::rejectedFieldsRenameNothing()
     RunHarness h;
     QVERIFY(h.folder.create(names));
     // A completed run first: the rejected click still empties its tables and leaves its undo.
-    h.click(Replace, replaceFields(u"zzz"_s, u"y"_s));
+    h.click(RunOperation::ConvName, replaceFields(u"zzz"_s, u"y"_s));
     QCOMPARE(h.view.takeEvents(), kCompleted);
     QCOMPARE(h.newNames(), withSpareSlot(names));
     h.renamer.calls.clear();
 
-    h.click(button, fields);
+    h.click(operation, fields);
 
     QCOMPARE(h.view.events, events);
     QCOMPARE(h.renamer.calls, QStringList());

@@ -42,7 +42,7 @@ private:
 void runAddUnderscore(RunHarness &h)
 {
     QVERIFY(h.folder.create(kThree));
-    h.click(0, addFields(u"_"_s));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
     QCOMPARE(h.view.takeEvents().last(), kFinished);
     h.renamer.calls.clear();
 }
@@ -94,7 +94,7 @@ void TestUndo::takesBackInListOrderAndChangesNoState()
 void TestUndo::afterAddOnEmptyFolderRenamesNothing()
 {
     RunHarness h;
-    h.click(0, addFields(u"_"_s));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
     QCOMPARE(h.view.takeEvents().last(), kFinished);
 
     h.run.cmdUndo_Click();
@@ -105,7 +105,7 @@ void TestUndo::afterAddOnEmptyFolderRenamesNothing()
 
 void TestUndo::undoesTheCompletedRunAfterLaterClicks_data()
 {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QSet<int>>("failAt"); // renames of the later click that fail
 
@@ -116,26 +116,29 @@ void TestUndo::undoesTheCompletedRunAfterLaterClicks_data()
     RunFields badCount;
     badCount.deleteCount = u"x"_s;
 
-    QTest::newRow("rejected add") << 0 << addFields(QString()) << QSet<int>();
-    QTest::newRow("rejected replace") << 1 << RunFields() << QSet<int>();
-    QTest::newRow("rejected range, no text") << 2 << RunFields() << QSet<int>();
-    QTest::newRow("rejected delete") << 3 << badCount << QSet<int>();
-    QTest::newRow("taken back after a failed rename") << 1 << replaceAll << QSet<int> { 3 };
-    QTest::newRow("taken back after an empty name") << 1 << emptyName << QSet<int>();
+    QTest::newRow("rejected add") << RunOperation::AddName << addFields(QString()) << QSet<int>();
+    QTest::newRow("rejected replace") << RunOperation::ConvName << RunFields() << QSet<int>();
+    QTest::newRow("rejected range, no text")
+        << RunOperation::ConvRange << RunFields() << QSet<int>();
+    QTest::newRow("rejected delete") << RunOperation::DelRange << badCount << QSet<int>();
+    QTest::newRow("taken back after a failed rename")
+        << RunOperation::ConvName << replaceAll << QSet<int> { 3 };
+    QTest::newRow("taken back after an empty name")
+        << RunOperation::ConvName << emptyName << QSet<int>();
     QTest::newRow("taken back, a take-back failing")
-        << 0 << addFields(u"+"_s) << QSet<int> { 2, 3 };
+        << RunOperation::AddName << addFields(u"+"_s) << QSet<int> { 2, 3 };
 }
 
 void TestUndo::undoesTheCompletedRunAfterLaterClicks()
 {
-    QFETCH(int, index);
+    QFETCH(RunOperation, operation);
     QFETCH(RunFields, fields);
     QFETCH(QSet<int>, failAt);
 
     RunHarness h;
     runAddUnderscore(h);
     h.renamer.failAt = failAt;
-    h.click(index, fields);
+    h.click(operation, fields);
     QVERIFY(!h.view.takeEvents().contains(kUndoOff));
     h.renamer.failAt.clear();
     const Contents left = h.folder.contents();
@@ -214,7 +217,7 @@ void TestUndo::retriesAnEntryBlockedByALaterOne()
     // in list order, "aab" meets "ab" still held until "b" has its name back.
     RunHarness h;
     QVERIFY(h.folder.create(QStringList { u"ab"_s, u"b"_s }));
-    h.click(0, addFields(u"a"_s));
+    h.click(RunOperation::AddName, addFields(u"a"_s));
     QCOMPARE(h.folder.contents(), (Contents { { u"aab"_s, "ab" }, { u"ab"_s, "b" } }));
     h.view.events.clear();
     h.renamer.calls.clear();
@@ -274,7 +277,7 @@ void TestUndo::unreadableListDoesNotStopIt()
     NoReplaceRename renamer;
     RecordingRunView view;
     BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(0, folder.path(), addFields(u"_"_s));
+    run.cmdFrmmain_Click(RunOperation::AddName, folder.path(), addFields(u"_"_s));
     view.events.clear();
     files.failRefresh = true;
 
@@ -288,7 +291,7 @@ void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()
 {
     RunHarness h;
     runAddUnderscore(h);
-    h.click(0, addFields(u"+"_s));
+    h.click(RunOperation::AddName, addFields(u"+"_s));
     h.run.cmdUndo_Click(); // takes back only the second run
     QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
     h.view.events.clear();

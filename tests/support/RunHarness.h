@@ -17,9 +17,9 @@ struct RunHarness {
     RecordingRunView view;
     BatchRun run { files, renamer, view };
 
-    void click(int index, const RunFields &fields)
+    void click(RunOperation operation, const RunFields &fields)
     {
-        run.cmdFrmmain_Click(index, folder.path(), fields);
+        run.cmdFrmmain_Click(operation, folder.path(), fields);
     }
     const QStringList &oldNames() const { return run.state().arrOldname; }
     const QStringList &newNames() const { return run.state().arrNewname; }
@@ -34,6 +34,7 @@ inline RunFields addFields(const QString &text, AddPlace place = AddPlace::Front
     return fields;
 }
 
+Q_DECLARE_METATYPE(RunOperation)
 Q_DECLARE_METATYPE(AddPlace)
 Q_DECLARE_METATYPE(DeleteSide)
 Q_DECLARE_METATYPE(RunFields)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the platform layer that reach the user, most as the reason of an OperationError.
+namespace PlatformMessages {
+
+// The title of every error box, whichever layer shows it.
+inline const QString kErrorTitle = QStringLiteral("ERROR");
+inline const QString kNoWorkFolder = QStringLiteral("作業フォルダが指定されていません");
+// %1 is the name that a rename refused.
+inline const QString kNotAFileName = QStringLiteral("ファイル名として使えない名前です: 「%1」");
+// %1 is the file that the text could not be written to.
+inline const QString kNotEncodable
+    = QStringLiteral("%1: システムの文字コードで表せない文字があります");
+
+} // namespace PlatformMessages
