@@ -18,21 +18,15 @@ public:
 
     int maximum() const { return m_maximum; }
     void setMaximum(int maximum) { m_maximum = maximum; }
-    int minimum() const { return m_minimum; }
     void setMinimum(int minimum) { m_minimum = minimum; }
-    int singleStep() const { return m_step; }
     void setSingleStep(int step) { m_step = step; }
-    int value() const { return m_value; }
     void setValue(int value) { m_value = value; }
 
     // The widget whose property receives the value; its Up and Down keys step the spinner.
     void setBuddy(QWidget *buddy);
-    QWidget *buddy() const { return m_buddy; }
     void setBuddyProperty(const QByteArray &name) { m_buddyProperty = name; }
-    QByteArray buddyProperty() const { return m_buddyProperty; }
     // When on, every step writes the new value into the buddy.
     void setSyncBuddy(bool on) { m_syncBuddy = on; }
-    bool syncBuddy() const { return m_syncBuddy; }
 
     // Steps by steps times the single step (negative steps go down), clamped to the range.
     void stepBy(int steps);

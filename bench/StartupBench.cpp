@@ -3,6 +3,7 @@
 // turns so that both see the same machine. Run by hand; never part of the test run.
 
 #include "app/frmMain.h"
+#include "bench/Median.h"
 #include "platform/ApplicationFolder.h"
 #include "platform/DialogFolderPicker.h"
 
@@ -62,13 +63,6 @@ int runChild(int argc, char *argv[], const QString &kind)
     window->installEventFilter(&firstPaint);
     window->show();
     return app.exec();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Milliseconds from launching a child of kind to its first shown window, or a negative value

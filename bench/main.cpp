@@ -3,6 +3,7 @@
 
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
+#include "bench/Median.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,13 +26,6 @@ struct Summary {
     long peakKiB = 0; // largest
     long riseKiB = 0; // largest
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 Summary summarise(const std::vector<Sample> &samples)
 {

@@ -12,8 +12,5 @@ using PlatformMessages::kErrorTitle;
 // The chosen folder is in use, but the settings file could not be written; %1 is the reason.
 inline const QString kNotRemembered
     = QStringLiteral("作業フォルダを記憶できませんでした。選んだフォルダはこのまま使えます。\n%1");
-// The folder picker could not be shown; %1 is the reason.
-inline const QString kPickerFailed
-    = QStringLiteral("フォルダを選ぶ画面を開けませんでした。作業フォルダは変わっていません。\n%1");
 
 } // namespace SettingsMessages

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ApplicationFolder.h"
-
 #include <QString>
 
 // The settings file Filepath.ini in the program's folder, which remembers the work folder as two
@@ -16,11 +14,10 @@ inline const QString kNothing = QStringLiteral("NOTHING");
 // the first line that begins with key (exact letter case), after the one character that follows
 // the key, untrimmed, with the separator appended unless it ends in one; "" when no line begins
 // with key; kNothing when the file cannot be read or that line is the key alone.
-QString Getinfo(const QString &key, const QString &applicationFolder = ::applicationFolder());
+QString Getinfo(const QString &key, const QString &applicationFolder);
 
 // Replaces the settings file with "[DEFAULT]" and "DEFAULTPATH=" + folder, each ended by CR LF,
 // in the system's locale encoding. Throws OperationError when the file cannot be written.
-void writeWorkFolder(
-    const QString &folder, const QString &applicationFolder = ::applicationFolder());
+void writeWorkFolder(const QString &folder, const QString &applicationFolder);
 
 } // namespace basInfodrv

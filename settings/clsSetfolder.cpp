@@ -35,14 +35,7 @@ void clsSetfolder::Opendlg()
 {
     if (!objLabel)
         return;
-    QString chosen;
-    try {
-        chosen = basFileset::Browsefolder(m_picker, objLabel->caption());
-    } catch (const OperationError &error) {
-        m_messages.showMessage(
-            SettingsMessages::kPickerFailed.arg(error.reason()), SettingsMessages::kErrorTitle);
-        return;
-    }
+    const QString chosen = basFileset::Browsefolder(m_picker, objLabel->caption());
     if (chosen.isEmpty())
         return;
 

@@ -25,8 +25,7 @@ class clsSetfolder {
 public:
     // applicationFolder is the program's folder, which holds the settings file and is the
     // fallback work folder; tests pass a folder of their own.
-    clsSetfolder(FolderPicker &picker, MessageSink &messages,
-        QString applicationFolder = ::applicationFolder());
+    clsSetfolder(FolderPicker &picker, MessageSink &messages, QString applicationFolder);
 
     // Binds the label whose caption holds the work folder.
     void Setobj(CaptionHolder &label) { objLabel = &label; }

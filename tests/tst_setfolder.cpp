@@ -58,7 +58,6 @@ private slots:
     void opendlgConfirmed();
     void opendlgCancelled();
     void opendlgWriteFailureKeepsFolder();
-    void opendlgPickerFailureChangesNothing();
     void unboundDoesNothing();
 
 private:
@@ -236,23 +235,6 @@ void TestSetfolder::opendlgWriteFailureKeepsFolder()
     const QString box = m_messages.boxes.first();
     QVERIFY2(box.startsWith(u"ERROR: 作業フォルダを記憶できませんでした。"_s), qPrintable(box));
     QVERIFY2(box.contains(basInfodrv::Getinfo(u"returnpath"_s, blocked)), qPrintable(box));
-}
-
-void TestSetfolder::opendlgPickerFailureChangesNothing()
-{
-    const QByteArray old = settingsBytes(m_app + kPathSeparator);
-    QVERIFY(writeBytes(settingsFile(), old));
-    clsSetfolder setfolder(m_picker, m_messages, m_app);
-    setfolder.Setobj(m_label);
-    m_label.text = m_app + kPathSeparator;
-    m_picker.failure = u"no display"_s;
-
-    setfolder.Opendlg();
-
-    QCOMPARE(m_label.text, m_app + kPathSeparator);
-    QCOMPARE(readBytes(settingsFile()), old);
-    QCOMPARE(m_messages.boxes,
-        QStringList { u"ERROR: "_s + SettingsMessages::kPickerFailed.arg(u"no display"_s) });
 }
 
 void TestSetfolder::unboundDoesNothing()
