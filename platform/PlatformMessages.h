@@ -13,5 +13,11 @@ inline const QString kNotAFileName = QStringLiteral("ファイル名として使
 // %1 is the file that the text could not be written to.
 inline const QString kNotEncodable
     = QStringLiteral("%1: システムの文字コードで表せない文字があります");
+// %1 is the file whose bytes are not text in the system's encoding.
+inline const QString kNotDecodable
+    = QStringLiteral("%1: システムの文字コードで読めない部分があります");
+// Why a small file that must be read whole was not read.
+inline const QString kNotARegularFile = QStringLiteral("通常のファイルではありません");
+inline const QString kFileTooLarge = QStringLiteral("ファイルが大きすぎます");
 
 } // namespace PlatformMessages

@@ -2,8 +2,9 @@
 
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -11,24 +12,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-OperationError fileError(const QFile &file)
+OperationError fileError(const QFileDevice &file)
 {
     return OperationError(u"%1: %2"_s.arg(file.fileName(), file.errorString()));
 }
 
 } // namespace
 
-QStringList readTextLines(const QString &path)
+QStringList readTextLines(const QString &path, qsizetype maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fileError(file);
-
+    const QByteArray bytes = readRegularFile(path, maxBytes);
     QStringDecoder decode(QStringConverter::System);
     const QString text = decode(bytes);
+    // Bytes that are not text in the encoding would read as U+FFFD, another text than the file's.
+    if (decode.hasError())
+        throw OperationError(PlatformMessages::kNotDecodable.arg(path));
 
     QStringList lines;
     qsizetype start = 0;
@@ -57,12 +55,17 @@ void writeTextLines(const QString &path, const QStringList &lines)
     if (encode.hasError())
         throw OperationError(PlatformMessages::kNotEncodable.arg(path));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written to a temporary file beside it and put in its place only when complete, so a failed
+    // write leaves the previous file as it was. Unbuffered: a buffered flush that writes only
+    // part of the bytes (a full disk) is not reported, and the short file would be committed.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw fileError(file);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw fileError(file);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
+    if (file.write(bytes) != bytes.size()) {
+        const OperationError error = fileError(file);
+        file.cancelWriting();
+        throw error;
+    }
+    if (!file.commit())
         throw fileError(file);
 }

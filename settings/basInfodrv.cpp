@@ -3,12 +3,21 @@
 #include "platform/OperationError.h"
 #include "platform/PathSeparator.h"
 #include "platform/TextFile.h"
-
-#include <QFile>
+#include "settings/SettingsMessages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace basInfodrv {
+
+namespace {
+
+    // The two lines the program writes hold at most the longest path a system takes (4,096 bytes on
+    // Linux; 32,767 characters of up to two bytes each in a Windows code page). A larger file is
+    // not one the program wrote: it counts as no settings file, so the start-up falls back to the
+    // program's folder and the next confirmed choice replaces the file.
+    constexpr qsizetype kMaxSettingsBytes = 80 * 1024;
+
+} // namespace
 
 QString Getinfo(const QString &key, const QString &applicationFolder)
 {
@@ -18,7 +27,7 @@ QString Getinfo(const QString &key, const QString &applicationFolder)
 
     QStringList lines;
     try {
-        lines = readTextLines(path);
+        lines = readTextLines(path, kMaxSettingsBytes);
     } catch (const OperationError &) {
         return kNothing;
     }
@@ -37,8 +46,11 @@ QString Getinfo(const QString &key, const QString &applicationFolder)
 void writeWorkFolder(const QString &folder, const QString &applicationFolder)
 {
     const QString path = Getinfo(u"returnpath"_s, applicationFolder);
-    // A file that is not there, or cannot be removed, is left to the write to overwrite or report.
-    QFile::remove(path);
+    // One line per setting: a line break in the path would end it early, and the file would
+    // read back as another folder.
+    if (folder.contains(u'\n') || folder.contains(u'\r'))
+        throw OperationError(SettingsMessages::kLineBreakInFolder);
+    // The old file stays in place until the new one is complete.
     writeTextLines(path, { u"[DEFAULT]"_s, u"DEFAULTPATH="_s + folder });
 }
 

@@ -13,11 +13,15 @@ inline const QString kNothing = QStringLiteral("NOTHING");
 // "returnpath": the settings file's path (the file is not opened). Any other key: the value of
 // the first line that begins with key (exact letter case), after the one character that follows
 // the key, untrimmed, with the separator appended unless it ends in one; "" when no line begins
-// with key; kNothing when the file cannot be read or that line is the key alone.
+// with key; kNothing when the file cannot be read or that line is the key alone. Anything but a
+// regular file of a few KiB, in the system's encoding, counts as a file that cannot be read: it
+// is never waited on, and never read past that bound.
 QString Getinfo(const QString &key, const QString &applicationFolder);
 
 // Replaces the settings file with "[DEFAULT]" and "DEFAULTPATH=" + folder, each ended by CR LF,
-// in the system's locale encoding. Throws OperationError when the file cannot be written.
+// in the system's locale encoding, replacing the old file only once the new one is complete.
+// Throws OperationError, leaving the old file as it was, when the file cannot be written or
+// folder holds a line break, which a line of the file cannot hold.
 void writeWorkFolder(const QString &folder, const QString &applicationFolder);
 
 } // namespace basInfodrv

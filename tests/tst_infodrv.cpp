@@ -19,7 +19,8 @@ private slots:
     void settingsFilePath();
     void lookup_data();
     void lookup();
-    void unreadableFileGivesNothing();
+    void notASettingsFileGivesNothing_data();
+    void notASettingsFileGivesNothing();
     void write_data();
     void write();
     void writeFailureIsReported_data();
@@ -107,12 +108,32 @@ void TestInfodrv::lookup()
     QCOMPARE(basInfodrv::Getinfo(key, folder(dir)), expected);
 }
 
-void TestInfodrv::unreadableFileGivesNothing()
+void TestInfodrv::notASettingsFileGivesNothing_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder in its place") << u"folder"_s;
+    // Sparse: a gigabyte on paper, nothing on disk; reading it whole would take seconds and
+    // gigabytes of memory.
+    QTest::newRow("far larger than any settings file") << u"huge"_s;
+    QTest::newRow("one byte over the bound") << u"over"_s;
+}
+
+void TestInfodrv::notASettingsFileGivesNothing()
+{
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // A folder in the settings file's place cannot be read as a file.
-    QVERIFY(QDir(dir.path()).mkdir(u"Filepath.ini"_s));
+    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, folder(dir));
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir(dir.path()).mkdir(u"Filepath.ini"_s));
+    } else {
+        // A valid file that only its length spoils: the value line comes first, padding after.
+        QByteArray contents = systemBytes(native(u"DEFAULTPATH=/a/\r\n"_s));
+        const qint64 size = kind == u"huge"_s ? qint64(1) << 30 : 80 * 1024 + 1;
+        QVERIFY(writeBytes(settingsFile, contents));
+        QFile file(settingsFile);
+        QVERIFY(file.resize(size));
+    }
     QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, folder(dir)), basInfodrv::kNothing);
 }
 
@@ -152,18 +173,24 @@ void TestInfodrv::writeFailureIsReported_data()
 {
     QTest::addColumn<QString>("workFolder");
     QTest::addColumn<bool>("blockedFolder");
+    QTest::addColumn<QString>("reasonHolds"); // "<file>" stands for the settings file's path
 
-    QTest::newRow("folder cannot hold the file") << native(u"/photos/"_s) << true;
+    QTest::newRow("folder cannot hold the file") << native(u"/photos/"_s) << true << u"<file>"_s;
     // A lone surrogate has no form in the locale encoding; written anyway it would read back as
     // another folder.
     QTest::newRow("character the encoding cannot represent")
-        << native(u"/photos"_s) + QChar(0xD800) + kPathSeparator << false;
+        << native(u"/photos"_s) + QChar(0xD800) + kPathSeparator << false << u"<file>"_s;
+    // Written raw, the line would end early and read back as the folder "/photos".
+    QTest::newRow("line feed in the folder") << native(u"/photos\n2023/"_s) << false << u"改行"_s;
+    QTest::newRow("carriage return in the folder")
+        << native(u"/photos\r2023/"_s) << false << u"改行"_s;
 }
 
 void TestInfodrv::writeFailureIsReported()
 {
     QFETCH(QString, workFolder);
     QFETCH(bool, blockedFolder);
+    QFETCH(QString, reasonHolds);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -174,14 +201,24 @@ void TestInfodrv::writeFailureIsReported()
         QVERIFY(writeBytes(applicationFolder, "x"));
     }
     const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, applicationFolder);
+    // The file as an earlier choice left it, where the folder can hold one.
+    const QByteArray old = systemBytes(native(u"[DEFAULT]\r\nDEFAULTPATH=/old/\r\n"_s));
+    if (!blockedFolder)
+        QVERIFY(writeBytes(settingsFile, old));
 
     try {
         basInfodrv::writeWorkFolder(workFolder, applicationFolder);
         QFAIL("the failed write was not reported");
     } catch (const OperationError &error) {
-        QVERIFY2(error.reason().contains(settingsFile), qPrintable(error.reason()));
+        const QString expected = reasonHolds == u"<file>"_s ? settingsFile : reasonHolds;
+        QVERIFY2(error.reason().contains(expected), qPrintable(error.reason()));
     }
-    QVERIFY(!QFile::exists(settingsFile));
+    if (blockedFolder)
+        QVERIFY(!QFile::exists(settingsFile));
+    else
+        QCOMPARE(readBytes(settingsFile), old);
+    // Nothing but the old file (or the plain file) is left: no temporary file beside it.
+    QCOMPARE(QDir(folder(dir)).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestInfodrv)
