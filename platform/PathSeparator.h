@@ -19,6 +19,14 @@ inline constexpr bool isPathSeparator(QChar c)
 }
 #endif
 
+// Whether spaces at the end of a path belong to the name: on POSIX they do; Windows drops them
+// from every name, so there they are only stray spaces around the path.
+#ifdef Q_OS_WIN
+inline constexpr bool kTrailingSpacesBelongToName = false;
+#else
+inline constexpr bool kTrailingSpacesBelongToName = true;
+#endif
+
 // path with kPathSeparator appended unless it already ends in it.
 inline QString withTrailingSeparator(QString path)
 {

@@ -15,5 +15,10 @@ inline const QString kNotRemembered
 // Why a folder with a line break in its path is not remembered: a line of the file cannot hold it.
 inline const QString kLineBreakInFolder
     = QStringLiteral("フォルダ名に改行が含まれているため、設定ファイルに書けません。");
+// The chosen folder's name is not text in the system's file-name encoding, so it cannot be
+// named again; %1 is the folder, characters that do not show written as \uXXXX.
+inline const QString kFolderUnusable
+    = QStringLiteral("このフォルダは作業フォルダに使えません（名前にこのシステムで文字として扱えな"
+                     "い部分があります）。作業フォルダは変わっていません。\n%1");
 
 } // namespace SettingsMessages

@@ -17,9 +17,10 @@ QString Browsefolder(FolderPicker &picker, const QString &start)
 void Fixpath(QString &path)
 {
     // Only the space character counts as trimmable, not other white space; leading spaces do
-    // not change which character ends the trimmed path.
+    // not change which character ends the trimmed path. Where trailing spaces are part of the
+    // folder's name, nothing is trimmed: "work " is another folder than "work".
     qsizetype end = path.size();
-    while (end > 0 && path.at(end - 1) == u' ')
+    while (!kTrailingSpacesBelongToName && end > 0 && path.at(end - 1) == u' ')
         --end;
     if (end > 0 && isPathSeparator(path.at(end - 1)))
         return;

@@ -12,9 +12,10 @@ namespace basFileset {
 // Lets the picker's OperationError through.
 QString Browsefolder(FolderPicker &picker, const QString &start);
 
-// Appends the platform's separator to path, after dropping its trailing spaces, unless path
-// without its outer spaces already ends in a separator ("/" counts on Windows too); leading
-// spaces stay. An empty or all-space path becomes the separator alone.
+// Appends the platform's separator to path unless it already ends in one ("/" counts on Windows
+// too). On Windows trailing spaces are dropped first, and a path that ends in a separator before
+// them is left as it is; an empty or all-space path becomes the separator alone. On POSIX,
+// where trailing spaces belong to the name, path is kept exactly and only the separator added.
 void Fixpath(QString &path);
 
 } // namespace basFileset

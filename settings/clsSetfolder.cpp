@@ -1,7 +1,9 @@
 #include "settings/clsSetfolder.h"
 
+#include "platform/EscapedText.h"
 #include "platform/FolderExists.h"
 #include "platform/OperationError.h"
+#include "platform/PathEncoding.h"
 #include "platform/PathSeparator.h"
 #include "settings/CaptionHolder.h"
 #include "settings/MessageSink.h"
@@ -23,8 +25,10 @@ void clsSetfolder::SetBegin()
     if (!objLabel)
         return;
     const QString remembered = basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_applicationFolder);
-    // An empty value names no folder; the lookup ends every other value in the separator.
-    if (remembered != basInfodrv::kNothing && folderExists(remembered)) {
+    // An empty value names no folder; the lookup ends every other value in the separator. A path
+    // that does not survive the file-name encoding could name another folder than the one meant.
+    if (remembered != basInfodrv::kNothing && survivesFileNameEncoding(remembered)
+        && folderExists(remembered)) {
         objLabel->setCaption(remembered);
         return;
     }
@@ -38,6 +42,12 @@ void clsSetfolder::Opendlg()
     const QString chosen = basFileset::Browsefolder(m_picker, objLabel->caption());
     if (chosen.isEmpty())
         return;
+    // Its text would name another folder, or none, when the run turns it back into a path.
+    if (!survivesFileNameEncoding(chosen)) {
+        m_messages.showMessage(SettingsMessages::kFolderUnusable.arg(escapedText(chosen)),
+            SettingsMessages::kErrorTitle);
+        return;
+    }
 
     objLabel->setCaption(withTrailingSeparator(chosen));
     // The file gets the folder as the picker gave it, not the caption read back.

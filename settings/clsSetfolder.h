@@ -32,15 +32,17 @@ public:
     // Unbinds the label.
     void Releaseobj() { objLabel = nullptr; }
 
-    // Sets the caption to the remembered work folder when it still exists, otherwise to the
-    // program's folder; either way it ends in the separator. Shows nothing.
+    // Sets the caption to the remembered work folder when it still exists and its path survives
+    // the file-name encoding, otherwise to the program's folder; either way it ends in the
+    // separator. Shows nothing.
     void SetBegin();
 
     // Opens the picker on the caption's folder. Cancelled: nothing changes. Confirmed: the
     // caption becomes the chosen folder (ending in the separator) and the settings file is
     // rewritten with it; when that write fails the folder stays in the caption and a message
-    // box says it could not be remembered. A picker that fails is reported the same way and
-    // changes nothing.
+    // box says it could not be remembered (a path with a line break is never written). A chosen
+    // folder whose path does not survive the file-name encoding is refused with a message box
+    // and changes nothing; so does a picker that fails.
     void Opendlg();
 
 private:

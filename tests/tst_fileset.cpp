@@ -24,12 +24,15 @@ void TestFileset::fixpath_data()
 
     QTest::newRow("no separator: appended") << native(u"/a"_s) << native(u"/a/"_s);
     QTest::newRow("trailing separator: unchanged") << native(u"/a/"_s) << native(u"/a/"_s);
-    QTest::newRow("outer spaces: trailing dropped, leading kept")
-        << native(u" /a  "_s) << native(u" /a/"_s);
-    QTest::newRow("separator before spaces: unchanged, spaces kept")
-        << native(u"/a/  "_s) << native(u"/a/  "_s);
+    // Trailing spaces are stray on Windows, which drops them from names, and part of the folder's
+    // name on POSIX, where "a " is another folder than "a".
+    const bool keep = kTrailingSpacesBelongToName;
+    QTest::newRow("outer spaces: leading kept, trailing as the platform's names take them")
+        << native(u" /a  "_s) << native(keep ? u" /a  /"_s : u" /a/"_s);
+    QTest::newRow("separator before spaces")
+        << native(u"/a/  "_s) << native(keep ? u"/a/  /"_s : u"/a/  "_s);
     QTest::newRow("empty") << u""_s << native(u"/"_s);
-    QTest::newRow("spaces only") << u"   "_s << native(u"/"_s);
+    QTest::newRow("spaces only") << u"   "_s << native(keep ? u"   /"_s : u"/"_s);
     QTest::newRow("root") << native(u"/"_s) << native(u"/"_s);
     QTest::newRow("only spaces are trimmed, not tabs") << native(u"/a/\t"_s) << native(u"/a/\t/"_s);
     // "/" ends a path on every platform; "\" only where it is the separator.

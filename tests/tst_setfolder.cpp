@@ -1,9 +1,8 @@
 #include "platform/PathSeparator.h"
-#include "settings/CaptionHolder.h"
-#include "settings/MessageSink.h"
 #include "settings/SettingsMessages.h"
 #include "settings/basInfodrv.h"
 #include "settings/clsSetfolder.h"
+#include "tests/support/ChooserDoubles.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NativePath.h"
 #include "tests/support/ScriptedFolderPicker.h"
@@ -17,23 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class PlainCaption final : public CaptionHolder {
-public:
-    QString caption() const override { return text; }
-    void setCaption(const QString &caption) override { text = caption; }
-    QString text;
-};
-
-// Every message box as "<title>: <prompt>".
-class RecordingMessages final : public MessageSink {
-public:
-    void showMessage(const QString &prompt, const QString &title) override
-    {
-        boxes.append(title + u": "_s + prompt);
-    }
-    QStringList boxes;
-};
 
 QByteArray settingsBytes(const QString &folder)
 {
