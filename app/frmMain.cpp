@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The program's icon at each size the resource holds.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48, 256 })
+        icon.addFile(u":/icons/%1/"_s.arg(size) + QStringLiteral(KESTRIN_APP_ID ".png"));
+    return icon;
+}
 
 // The layout is given in twips, 15 to a device-independent pixel.
 QRect twips(int left, int top, int width, int height)
@@ -105,6 +115,7 @@ frmMain::frmMain(const PickerFactory &makePicker, QString applicationFolder, QWi
     , m_applicationFolder(std::move(applicationFolder))
 {
     setWindowTitle(u"Kestrin"_s);
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(0, 0, 7650, 6345).size());

@@ -4,7 +4,9 @@
 # through sudo.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth "$@")
+# After the build's own needs: the icon renderer, and the Debian packaging tools for the package.
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev fonts-noto-cjk xvfb xauth
+    librsvg2-bin dpkg-dev file "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -158,6 +158,10 @@ void MainWindowTest::startState()
 {
     Window w(m_programFolder.path());
     QCOMPARE(w.window.windowTitle(), u"Kestrin"_s);
+    // The icon from the resource, at the menu's size and the software centre's.
+    const QList<QSize> iconSizes = w.window.windowIcon().availableSizes();
+    QVERIFY2(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(256, 256)),
+        qPrintable(QDebug::toString(iconSizes)));
     QCOMPARE(w.window.size(), QSize(510, 423));
     QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     QCOMPARE(QApplication::focusWidget(), w.find(u"cmdShowdlg"_s));
