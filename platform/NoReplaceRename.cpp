@@ -9,6 +9,9 @@ void NoReplaceRename::rename(const QString &folder, const QString &oldName, cons
     for (const QString &name : { oldName, newName }) {
         if (!isPlainFileName(name))
             throw OperationError(PlatformMessages::kNotAFileName.arg(name));
+        // A file renamed to a name the list does not show would vanish from the program.
+        if (!isShownFileName(name))
+            throw OperationError(PlatformMessages::kHiddenName.arg(name));
     }
     renameNoReplace(folder + oldName, folder + newName);
 }

@@ -15,3 +15,8 @@ bool isPlainFileName(const QString &name)
 #endif
     return QFile::decodeName(QFile::encodeName(name)) == name;
 }
+
+bool isShownFileName(const QString &name)
+{
+    return !name.startsWith(u'.');
+}

@@ -34,3 +34,8 @@ bool isPlainFileName(const QString &name)
         return false;
     return !isReservedDeviceName(name);
 }
+
+bool isShownFileName(const QString &)
+{
+    return true;
+}

@@ -10,6 +10,9 @@ inline const QString kErrorTitle = QStringLiteral("ERROR");
 inline const QString kNoWorkFolder = QStringLiteral("作業フォルダが指定されていません");
 // %1 is the name that a rename refused.
 inline const QString kNotAFileName = QStringLiteral("ファイル名として使えない名前です: 「%1」");
+// %1 is a name that the file list would not show (a hidden file's).
+inline const QString kHiddenName
+    = QStringLiteral("ファイル一覧に表示されない名前になります: 「%1」");
 // %1 is the file that the text could not be written to.
 inline const QString kNotEncodable
     = QStringLiteral("%1: システムの文字コードで表せない文字があります");

@@ -1,7 +1,10 @@
-// What only POSIX file systems can hold: hard links, special files, names that are not text.
+// What only POSIX file systems can hold: hard links, special files, names that are not text,
+// names that hide a file.
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
 
 #include <QTest>
@@ -27,6 +30,7 @@ class TestPlatformPosix : public QObject {
 private slots:
     void renameRefusesSecondLinkOfSameFile();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
+    void runThatWouldHideFilesIsTakenBack();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -61,6 +65,19 @@ void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
     for (int i = 0; i < list.count(); ++i)
         names.append(list.name(i));
     QCOMPARE(names, (QStringList { u"b.txt"_s, u"link"_s, u"target"_s }));
+}
+
+// A leading "." hides a file from the list: the run would leave files the program no longer sees,
+// and the next completed run would replace the only record of their names.
+void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create({ u"a.txt"_s, u"b.txt"_s }));
+    h.click(RunOperation::AddName, addFields(u"."_s));
+
+    QCOMPARE(h.view.events, QStringList { ExpectedOutputs::kTrapped });
+    QCOMPARE(h.renamer.calls, QStringList { u"a.txt → .a.txt"_s });
+    QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

@@ -134,12 +134,13 @@ void TestReplaceOps::newNameOfOneFile_data()
             << RunOperation::DelRange << deleteFields(count, side) << name << expected << true;
     };
     erase("front 1, every occurrence", u"photo.jpg"_s, u"1"_s, DeleteSide::Front, u"hoto.jg"_s);
-    erase("front 2, twice", u"abab.txt"_s, u"2"_s, DeleteSide::Front, u".txt"_s);
+    // "abab.txt" would become ".txt", a name the list hides, which is refused on POSIX.
+    erase("front 2, twice", u"ababc.txt"_s, u"2"_s, DeleteSide::Front, u"c.txt"_s);
     erase("front 2, without overlap", u"aaa.txt"_s, u"2"_s, DeleteSide::Front, u"a.txt"_s);
     erase("back 4, the extension", u"memo.txt"_s, u"4"_s, DeleteSide::Back, u"memo"_s);
     erase("back 1", u"data.txt"_s, u"1"_s, DeleteSide::Back, u"daa.x"_s);
     erase("front 3, exact case", u"Abc_abc.txt"_s, u"3"_s, DeleteSide::Front, u"_abc.txt"_s);
-    erase("front 2.5 takes 2", u"abab.txt"_s, u"2.5"_s, DeleteSide::Front, u".txt"_s);
+    erase("front 2.5 takes 2", u"ababc.txt"_s, u"2.5"_s, DeleteSide::Front, u"c.txt"_s);
     erase("front 3.5 takes 4", u"a.b.a.b."_s, u"3.5"_s, DeleteSide::Front, QString());
     erase("back, count as long as the name", u"ab"_s, u"2"_s, DeleteSide::Back, QString());
     erase("front, count beyond the name", u"ab"_s, u"300"_s, DeleteSide::Front, QString());
