@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <QtGlobal>
 
 // Which file a folder entry is, whatever its name: a rename keeps it, another file put under the
@@ -13,8 +11,3 @@ struct FileId {
 
     friend bool operator==(const FileId &, const FileId &) = default;
 };
-
-// The identity of every entry of folder (hidden ones included; a link is not followed), by name,
-// from one pass over the folder and no call per file. Throws OperationError with the system's
-// reason when the folder cannot be read.
-QHash<QString, FileId> folderIdentities(const QString &folder);

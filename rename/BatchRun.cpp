@@ -163,11 +163,12 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
             m_renamer.rename(m_state.strWorkpath, oldName, *newName);
         }
     } catch (const OperationError &) {
-        // The list is read again first, so it shows the names the failed run left. Failing to
-        // read it does not stop the take-back, which works from the tables.
+        // The list is read again first, so it shows the names the failed run left.
         try {
             m_files.refresh();
         } catch (const OperationError &) {
+            // Nothing reads the list again before the next click or undo re-reads it, and the
+            // take-back works from the tables: each of its renames reports its own failure.
         }
         takeBack(done, kRenameFailed);
         return;
@@ -200,14 +201,9 @@ void BatchRun::complete()
 
 void BatchRun::cmdUndo_Click()
 {
-    // The list is read again as the button always did; the undo itself works from the record,
-    // and checks each file there, so a folder that cannot be read now does not stop it.
-    try {
-        m_files.refresh();
-    } catch (const OperationError &) {
-    }
+    // The undo re-reads the list itself: what it finds there decides which files it puts back.
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
-        const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_renamer);
+        const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer);
         if (notPutBack.isEmpty())
             m_view.showMessage(kFinished, kFinishedTitle);
         else

@@ -6,6 +6,7 @@
 #include "rename/BatchRun.h"
 #include "rename/RunMessages.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <utility>
@@ -16,11 +17,26 @@ namespace {
 
 enum class PutBack { Done, Blocked, Refused };
 
-// The folder as the undo found it: which file each name holds. The new names of a record are all
-// different, so the undo's own renames never change what another entry finds under its name.
+// The folder as the undo's re-read of the list found it: which file each name holds. The new
+// names of a record are all different, so the undo's own renames never change what another entry
+// finds under its name.
 struct FolderNow {
     QHash<QString, FileId> identities;
     QString unreadable; // the reason when the folder could not be read
+
+    explicit FolderNow(FileList &files)
+    {
+        try {
+            files.refresh();
+        } catch (const OperationError &error) {
+            unreadable = error.reason();
+            return;
+        }
+        const int count = files.count();
+        identities.reserve(count);
+        for (int i = 0; i < count; ++i)
+            identities.insert(files.name(i), files.identity(i));
+    }
 };
 
 // Renames one recorded file back, but only while the file under its new name is still the one
@@ -64,14 +80,9 @@ LastRunRecord recordCompletedRun(const RunState &state, const FileList &files)
     return record;
 }
 
-QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer)
+QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer)
 {
-    FolderNow now;
-    try {
-        now.identities = folderIdentities(record.workFolder);
-    } catch (const OperationError &error) {
-        now.unreadable = error.reason();
-    }
+    const FolderNow now(files);
     QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
     QList<qsizetype> blocked; // entries whose rename failed: worth another try
     const auto tryEntry = [&](qsizetype i) {

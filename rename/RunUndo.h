@@ -28,7 +28,8 @@ struct LastRunRecord {
 LastRunRecord recordCompletedRun(const RunState &state, const FileList &files);
 
 // Puts every recorded file back under its old name, first entry first, and returns, in list
-// order, the files it could not put back. A file is renamed only while the file under the new
-// name is still the one the run renamed (the folder is read once for this); an entry blocked by
-// a name that a later entry still holds is tried again once the others have been put back.
-QList<NotPutBack> undoRun(const LastRunRecord &record, RenameService &renamer);
+// order, the files it could not put back. It reads the folder once, by re-reading files: a file is
+// renamed only while the list finds under its new name the file the run renamed, and a folder
+// that cannot be read leaves every file where it is, with the reason. An entry blocked by a name
+// that a later entry still holds is tried again once the others have been put back.
+QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer);

@@ -1,17 +1,13 @@
 // No file is ever lost: seeded random sequences of runs with random, often hostile fields, undos
 // in between and rename failures injected at random calls, checked on disk after every step.
-#include "platform/FolderFileList.h"
-#include "rename/BatchRun.h"
 #include "rename/RunMessages.h"
-#include "tests/support/FaultyRename.h"
-#include "tests/support/RecordingRunView.h"
+#include "tests/support/RunHarness.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -38,8 +34,8 @@ public:
     FaultyRename faulty;
 };
 
-// One seeded sequence over a work folder inside a temporary folder, so that a rename that left the
-// work folder would show as a lost file instead of landing somewhere shared.
+// One seeded sequence over the run harness's work folder, which sits inside a temporary folder of
+// its own, so that a rename that left the work folder shows as a lost file.
 class Sequence {
 public:
     explicit Sequence(quint32 seed)
@@ -50,8 +46,7 @@ public:
     // Runs the whole sequence; the empty text when every check held, else what failed.
     QString run()
     {
-        m_work = m_parent.path() + u"/files/"_s;
-        if (!m_parent.isValid() || !QDir().mkpath(m_work))
+        if (!m_harness.folder.isValid())
             return u"no temporary folder"_s;
         makeFiles();
         m_initial = places();
@@ -136,9 +131,7 @@ private:
     // a folder, or two files with the same contents make it fail.
     std::optional<Places> readPlaces() const
     {
-        if (QDir(m_parent.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            != QStringList { u"files"_s })
+        if (!m_harness.folder.escaped().isEmpty())
             return std::nullopt;
         Places result;
         const QStringList names = QDir(m_work).entryList(
@@ -178,18 +171,18 @@ private:
     // Fails a few random calls among the next step's first renames, take-backs included.
     void injectFailures(int calls)
     {
-        m_renamer.faulty.calls.clear();
-        m_renamer.faulty.failAt.clear();
+        m_harness.renamer.faulty.calls.clear();
+        m_harness.renamer.faulty.failAt.clear();
         if (m_random.bounded(5) < 2) {
             for (int i = 0, count = 1 + m_random.bounded(3); i < count; ++i)
-                m_renamer.faulty.failAt.insert(1 + m_random.bounded(calls));
+                m_harness.renamer.faulty.failAt.insert(1 + m_random.bounded(calls));
         }
     }
 
     bool failureHit() const
     {
-        for (const int call : m_renamer.faulty.failAt) {
-            if (call <= m_renamer.faulty.calls.size())
+        for (const int call : m_harness.renamer.faulty.failAt) {
+            if (call <= m_harness.renamer.faulty.calls.size())
                 return true;
         }
         return false;
@@ -238,8 +231,8 @@ private:
         injectFailures(2 * int(before.size()));
         const auto operation = RunOperation(m_random.bounded(4));
         const RunFields fields = randomFields(before.values());
-        m_run.cmdFrmmain_Click(operation, m_work, fields);
-        const QStringList events = m_view.takeEvents();
+        m_harness.click(operation, fields);
+        const QStringList events = m_harness.view.takeEvents();
 
         const std::optional<Places> after = readPlaces();
         if (!after || after->keys() != m_initial.keys())
@@ -256,7 +249,7 @@ private:
             [](const QString &event) { return event.startsWith(u"box: ERROR: "_s); });
         if (box == events.end()) {
             // Rejected or an unknown button: nothing renamed.
-            return *after == before && m_renamer.faulty.calls.isEmpty()
+            return *after == before && m_harness.renamer.faulty.calls.isEmpty()
                 ? QString()
                 : u"a rejected click renamed"_s;
         }
@@ -275,8 +268,8 @@ private:
     {
         const Places before = places();
         injectFailures(int(before.size()));
-        m_run.cmdUndo_Click();
-        const QStringList events = m_view.takeEvents();
+        m_harness.run.cmdUndo_Click();
+        const QStringList events = m_harness.view.takeEvents();
         const std::optional<Places> after = readPlaces();
         if (!after || after->keys() != m_initial.keys())
             return u"a file was lost or doubled by the undo"_s;
@@ -320,13 +313,9 @@ private:
     }
 
     QRandomGenerator m_random;
-    QTemporaryDir m_parent;
-    QString m_work;
+    RunHarness<FolderFileList, InjectedFailures> m_harness;
+    const QString m_work = m_harness.folder.path();
     Places m_initial;
-    FolderFileList m_files;
-    InjectedFailures m_renamer;
-    RecordingRunView m_view;
-    BatchRun m_run { m_files, m_renamer, m_view };
     std::optional<CompletedRun> m_lastCompleted;
     bool m_undoEnabled = false;
     bool m_justCompleted = false;

@@ -1,6 +1,7 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
 #include "tests/support/ExpectedOutputs.h"
+#include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
 
 #include <QTest>
@@ -18,28 +19,8 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 using Contents = QMap<QString, QByteArray>;
 
-// A file list that reads the real folder but fails its re-read, as a folder gone unreadable does.
-class UnreadableOnRefresh final : public FileList {
-public:
-    void setPath(const QString &folder) override { m_real.setPath(folder); }
-    void refresh() override
-    {
-        if (failRefresh)
-            throw OperationError(u"Permission denied"_s);
-        m_real.refresh();
-    }
-    int count() const override { return m_real.count(); }
-    QString name(int index) const override { return m_real.name(index); }
-    FileId identity(int index) const override { return m_real.identity(index); }
-
-    bool failRefresh = false;
-
-private:
-    FolderFileList m_real;
-};
-
 // A completed add run over kThree that puts "_" in front; the harness is ready for the undo.
-void runAddUnderscore(RunHarness &h)
+template <typename Harness> void runAddUnderscore(Harness &h)
 {
     QVERIFY(h.folder.create(kThree));
     h.click(RunOperation::AddName, addFields(u"_"_s));
@@ -64,10 +45,11 @@ private slots:
     void undoesTheCompletedRunAfterLaterClicks();
     void leavesAloneAndNamesWhatChangedSinceTheRun_data();
     void leavesAloneAndNamesWhatChangedSinceTheRun();
-    void retriesAnEntryBlockedByALaterOne();
+    void retriesEveryEntryBlockedByALaterOne_data();
+    void retriesEveryEntryBlockedByALaterOne();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
-    void unreadableListDoesNotStopIt();
+    void unreadableFolderPutsNothingBackAndSaysWhy();
     void isUsedUpAndReplacedByTheNextCompletedRun();
 };
 
@@ -211,21 +193,32 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
 
-void TestUndo::retriesAnEntryBlockedByALaterOne()
+void TestUndo::retriesEveryEntryBlockedByALaterOne_data()
 {
+    QTest::addColumn<QStringList>("names"); // an add run puts "a" in front of each
+
     // "ab" comes first in the list and became "aab"; "b" then took the freed name "ab". Taken back
     // in list order, "aab" meets "ab" still held until "b" has its name back.
+    QTest::newRow("one blocked entry") << QStringList { u"ab"_s, u"b"_s };
+    // "aaab" waits for "aab", which waits for "ab": the second retry frees the first entry.
+    QTest::newRow("a chain of blocked entries") << QStringList { u"aab"_s, u"ab"_s, u"b"_s };
+    // Both "aab" and "aac" are blocked; one try that succeeds must not end the others' tries.
+    QTest::newRow("two blocked entries side by side")
+        << QStringList { u"ab"_s, u"ac"_s, u"b"_s, u"c"_s };
+}
+
+void TestUndo::retriesEveryEntryBlockedByALaterOne()
+{
+    QFETCH(QStringList, names);
+
     RunHarness h;
-    QVERIFY(h.folder.create(QStringList { u"ab"_s, u"b"_s }));
+    QVERIFY(h.folder.create(names));
     h.click(RunOperation::AddName, addFields(u"a"_s));
-    QCOMPARE(h.folder.contents(), (Contents { { u"aab"_s, "ab" }, { u"ab"_s, "b" } }));
-    h.view.events.clear();
-    h.renamer.calls.clear();
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
 
     h.run.cmdUndo_Click();
 
-    QCOMPARE(h.renamer.calls, (QStringList { u"aab → ab"_s, u"ab → b"_s, u"aab → ab"_s }));
-    QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"ab"_s, u"b"_s }));
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
 }
 
@@ -269,22 +262,21 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt()
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
 
-void TestUndo::unreadableListDoesNotStopIt()
+void TestUndo::unreadableFolderPutsNothingBackAndSaysWhy()
 {
-    TestFolder folder;
-    QVERIFY(folder.create(kThree));
-    UnreadableOnRefresh files;
-    NoReplaceRename renamer;
-    RecordingRunView view;
-    BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(RunOperation::AddName, folder.path(), addFields(u"_"_s));
-    view.events.clear();
-    files.failRefresh = true;
+    RunHarness<FaultyFileList> h;
+    runAddUnderscore(h);
+    h.files.failRefresh = true;
 
-    run.cmdUndo_Click();
+    h.run.cmdUndo_Click();
 
-    QCOMPARE(folder.contents(), TestFolder::untouched(kThree));
-    QCOMPARE(view.events, (QStringList { kFinished, kUndoOff }));
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+    QCOMPARE(h.view.events,
+        (QStringList { kIncomplete + u"\n_a.txt → a.txt（Permission denied）"_s
+                + u"\n_b.txt → b.txt（Permission denied）"_s
+                + u"\n_c.txt → c.txt（Permission denied）"_s,
+            kUndoOff }));
 }
 
 void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()

@@ -8,12 +8,14 @@
 
 #include <QMetaType>
 
-// A batch run over a real temporary folder, with the real file list and rename (failing only at
-// the calls a test names) and a run view that records what the user would see.
-struct RunHarness {
+// A batch run over a real temporary folder and a run view that records what the user would see.
+// By default it lists the folder with the real file list and renames with the real rename,
+// failing only at the calls a test names; a test that must show a file system's fault at an exact
+// point gives its own file list or rename service.
+template <typename List = FolderFileList, typename Renamer = FaultyRename> struct RunHarness {
     TestFolder folder;
-    FolderFileList files;
-    FaultyRename renamer;
+    List files;
+    Renamer renamer;
     RecordingRunView view;
     BatchRun run { files, renamer, view };
 
