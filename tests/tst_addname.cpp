@@ -4,8 +4,12 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace ExpectedOutputs;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestAddName : public QObject {
     Q_OBJECT
@@ -23,8 +27,12 @@ void TestAddName::buildsNewName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<AddPlace>("place");
-    QTest::addColumn<QString>("expected"); // empty: the run fails at this file
+    QTest::addColumn<std::optional<QString>>("expected"); // none: the run fails at the file
+    const auto expectedName = [](const char16_t *name) {
+        return name ? std::optional(QString::fromUtf16(name)) : std::nullopt;
+    };
 
+    // nullptr: the run fails at the file.
     const struct {
         const char16_t *name, *front, *back, *beforeLastFour;
     } rows[] = {
@@ -32,17 +40,17 @@ void TestAddName::buildsNewName_data()
         { u"page.html", u"_xpage.html", u"page.html_x", u"page._xhtml" },
         { u"README", u"_xREADME", u"README_x", u"RE_xADME" },
         { u"a.md", u"_xa.md", u"a.md_x", u"_xa.md" },
-        { u"ab", u"_xab", u"ab_x", u"" },
+        { u"ab", u"_xab", u"ab_x", nullptr },
         { u"写真.jpeg", u"_x写真.jpeg", u"写真.jpeg_x", u"写真._xjpeg" },
     };
     for (const auto &row : rows) {
         const QString name = QString::fromUtf16(row.name);
         QTest::addRow("%s front", qPrintable(name))
-            << name << AddPlace::Front << QString::fromUtf16(row.front);
+            << name << AddPlace::Front << expectedName(row.front);
         QTest::addRow("%s back", qPrintable(name))
-            << name << AddPlace::Back << QString::fromUtf16(row.back);
+            << name << AddPlace::Back << expectedName(row.back);
         QTest::addRow("%s before last four", qPrintable(name))
-            << name << AddPlace::BeforeLastFour << QString::fromUtf16(row.beforeLastFour);
+            << name << AddPlace::BeforeLastFour << expectedName(row.beforeLastFour);
     }
 }
 
@@ -50,21 +58,21 @@ void TestAddName::buildsNewName()
 {
     QFETCH(QString, name);
     QFETCH(AddPlace, place);
-    QFETCH(QString, expected);
+    QFETCH(std::optional<QString>, expected);
 
     RunHarness h;
     QVERIFY(h.folder.create(name));
     h.click(RunOperation::AddName, addFields(u"_x"_s, place));
 
-    if (expected.isEmpty()) {
+    if (!expected) {
         QCOMPARE(h.view.events, QStringList { kTrapped });
         QCOMPARE(h.folder.contents(), TestFolder::untouched({ name }));
         return;
     }
-    QCOMPARE(h.view.events, (QStringList { u"status: READY"_s, u"undo: on"_s, kFinished }));
-    QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { expected, name.toUtf8() } }));
+    QCOMPARE(h.view.events, kCompleted);
+    QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { *expected, name.toUtf8() } }));
     QCOMPARE(h.oldNames(), (QStringList { name, QString() }));
-    QCOMPARE(h.newNames(), (QStringList { expected, QString() }));
+    QCOMPARE(h.newNames(), (QStringList { *expected, QString() }));
 }
 
 void TestAddName::shortNameBeforeLastFourTakesBackTheRun()
@@ -100,9 +108,7 @@ void TestAddName::emptyFolderWarnsThenCompletes()
 {
     RunHarness h;
     h.click(RunOperation::AddName, addFields(u"_x"_s));
-    QCOMPARE(h.view.events,
-        (QStringList { u"box: エラー？: ファイルがありません。"_s, u"status: READY"_s,
-            u"undo: on"_s, kFinished }));
+    QCOMPARE(h.view.events, QStringList { kNoFiles } + kCompleted);
     QCOMPARE(h.oldNames(), QStringList { QString() });
     QCOMPARE(h.newNames(), QStringList { QString() });
 }
@@ -116,7 +122,7 @@ void TestAddName::rejectsEmptyTextButNotBlanks()
     h.view.events.clear();
 
     h.click(RunOperation::AddName, addFields(QString()));
-    QCOMPARE(h.view.events, QStringList { u"status: 指定名付加が空"_s });
+    QCOMPARE(h.view.events, QStringList { kAddTextEmpty });
     QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
     // The click emptied the tables of the completed run before the text was checked.
     QCOMPARE(h.oldNames(), QStringList(3));

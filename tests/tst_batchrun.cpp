@@ -54,7 +54,7 @@ void TestBatchRun::failedRenameIsTakenBackNewestFirst()
 
     RunHarness h;
     QVERIFY(h.folder.create(kThree));
-    h.view.setStatus(u"指定名付加が空"_s); // an earlier rejection stays on the status line
+    h.view.setStatus(kAddTextEmptyText); // an earlier rejection stays on the status line
     h.view.events.clear();
     h.renamer.failAt = { failing };
     h.click(RunOperation::AddName, addFields(u"_"_s));
@@ -128,9 +128,7 @@ void TestBatchRun::unreadableFolderRenamesNothing()
 
     QCOMPARE(h.view.events.size(), 1);
     QVERIFY2(
-        h.view.events.first().startsWith(
-            u"box: ERROR: 作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"_s),
-        qPrintable(h.view.events.first()));
+        h.view.events.first().startsWith(kFolderUnreadable), qPrintable(h.view.events.first()));
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
 }

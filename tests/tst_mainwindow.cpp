@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
 #include "app/frmMain.h"
 #include "platform/PathSeparator.h"
+#include "tests/support/ExpectedOutputs.h"
 #include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
 
@@ -24,11 +25,18 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
 
 namespace {
 
-// Closes every message box as soon as it shows, recording "title: text", and notes every way a
-// box differs from the program's boxes: modal to the window, no icon, one OK button, plain
+using FieldTexts = QMap<QString, QString>;
+// How a spinner test steps the count: an arrow button clicked, or an arrow key in the field.
+enum class Step { UpButton, DownButton, UpKey, DownKey };
+// How a closing test closes the window.
+enum class Closing { ExitButton, AccessKey, CloseBox };
+
+// Closes every message box as soon as it shows, recording it as RecordingView does, and notes every
+// way a box differs from the program's boxes: modal to the window, no icon, one OK button, plain
 // cursor while it waits.
 class BoxCloser final : public QObject {
 public:
@@ -50,7 +58,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        boxes.append(box->windowTitle() + u": "_s + box->text());
+        boxes.append(RecordingView::box(box->windowTitle(), box->text()));
         if (box->icon() != QMessageBox::NoIcon)
             faults.append(u"icon"_s);
         if (box->buttons().size() != 1 || box->standardButtons() != QMessageBox::Ok)
@@ -117,12 +125,10 @@ QString focusedName()
     return focused ? focused->objectName() : u"(nothing)"_s;
 }
 
-QString finished()
-{
-    return u"終了: 終了しました。"_s;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Closing)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -166,7 +172,7 @@ void MainWindowTest::startState()
     QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     QCOMPARE(QApplication::focusWidget(), w.find(u"cmdShowdlg"_s));
     QVERIFY(!w.undoEnabled());
-    QCOMPARE(w.status(), u"READY"_s);
+    QCOMPARE(w.status(), kReadyText);
     // No settings file yet: the program's own folder, ending in the separator.
     QCOMPARE(w.workFolder(), QDir::toNativeSeparators(m_programFolder.path()) + kPathSeparator);
 
@@ -233,7 +239,7 @@ void MainWindowTest::layout_data()
     row("optBtn(2)", "QRadioButton", "Frame1(1)", u"前"_s, 150, 180, 525, 315);
     row("cmdFrmmain(3)", "QPushButton", "Frame4", u"削除(&D)"_s, 4890, 390, 1545, 345);
     row("updBtn", "QWidget", "Frame4", {}, 1590, 330, 240, 375);
-    row("lblStatus", "QLabel", "", u"READY"_s, 300, 5880, 3255, 345);
+    row("lblStatus", "QLabel", "", kReadyText, 300, 5880, 3255, 345);
 }
 
 void MainWindowTest::layout()
@@ -314,7 +320,7 @@ void MainWindowTest::tabOrder()
         w.chooseWorkFolder(folder.path());
         w.field(u"txtPosition(0)"_s)->setText(u"x"_s);
         w.click(u"cmdFrmmain(0)"_s);
-        QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+        QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
         QVERIFY(w.undoEnabled());
         // The closed box hands the activation back to the window.
         w.window.activateWindow();
@@ -463,28 +469,28 @@ void MainWindowTest::pasteBypassesKeyFilter()
 void MainWindowTest::spinner_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("up from the start text") << u"1"_s << u"up button"_s << u"2"_s;
-    QTest::newRow("Up key in the field") << u"1"_s << u"Up key"_s << u"2"_s;
-    QTest::newRow("down from the field's number") << u"100"_s << u"down button"_s << u"99"_s;
-    QTest::newRow("Down key in the field") << u"100"_s << u"Down key"_s << u"99"_s;
-    QTest::newRow("down stops at 1") << u"1"_s << u"Down key"_s << u"1"_s;
-    QTest::newRow("up stops at 255") << u"255"_s << u"up button"_s << u"255"_s;
+    QTest::newRow("up from the start text") << u"1"_s << Step::UpButton << u"2"_s;
+    QTest::newRow("Up key in the field") << u"1"_s << Step::UpKey << u"2"_s;
+    QTest::newRow("down from the field's number") << u"100"_s << Step::DownButton << u"99"_s;
+    QTest::newRow("Down key in the field") << u"100"_s << Step::DownKey << u"99"_s;
+    QTest::newRow("down stops at 1") << u"1"_s << Step::DownKey << u"1"_s;
+    QTest::newRow("up stops at 255") << u"255"_s << Step::UpButton << u"255"_s;
     QTest::newRow("a number above the range steps down to 255")
-        << u"300"_s << u"Down key"_s << u"255"_s;
-    QTest::newRow("0 steps up to 1") << u"0"_s << u"up button"_s << u"1"_s;
+        << u"300"_s << Step::DownKey << u"255"_s;
+    QTest::newRow("0 steps up to 1") << u"0"_s << Step::UpButton << u"1"_s;
     QTest::newRow("no number: from the spinner's own value, 255")
-        << u"abc"_s << u"down button"_s << u"254"_s;
+        << u"abc"_s << Step::DownButton << u"254"_s;
     QTest::newRow("empty field: from the spinner's own value")
-        << QString() << u"Up key"_s << u"255"_s;
+        << QString() << Step::UpKey << u"255"_s;
 }
 
 void MainWindowTest::spinner()
 {
     QFETCH(QString, start);
-    QFETCH(QString, action);
+    QFETCH(Step, step);
     QFETCH(QString, expected);
 
     Window w(m_programFolder.path());
@@ -497,12 +503,20 @@ void MainWindowTest::spinner()
             return qobject_cast<QToolButton *>(b)->arrowType() == type;
         });
     };
-    if (action == u"up button")
+    switch (step) {
+    case Step::UpButton:
         QTest::mouseClick(arrow(Qt::UpArrow), Qt::LeftButton);
-    else if (action == u"down button")
+        break;
+    case Step::DownButton:
         QTest::mouseClick(arrow(Qt::DownArrow), Qt::LeftButton);
-    else
-        QTest::keyClick(count, action == u"Up key" ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Step::UpKey:
+        QTest::keyClick(count, Qt::Key_Up);
+        break;
+    case Step::DownKey:
+        QTest::keyClick(count, Qt::Key_Down);
+        break;
+    }
     QCOMPARE(count->text(), expected);
 }
 
@@ -511,83 +525,89 @@ void MainWindowTest::spinner()
 void MainWindowTest::wholeRuns_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("input"); // "control=text" for fields, a plain name is clicked
+    QTest::addColumn<FieldTexts>("typed"); // text typed into each field, by the field's name
+    QTest::addColumn<QStringList>("ticked"); // option buttons and check boxes clicked
     QTest::addColumn<int>("run");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("undo");
 
-    const QString error = u"ERROR: "_s;
-    const QString sameName = error
-        + u"エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。"_s;
-    const QString emptyName = error
-        + u"エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。"_s;
     const QStringList ab { u"a.txt"_s, u"b.txt"_s };
 
-    QTest::newRow("add in front") << ab << QStringList { u"txtPosition(0)=x_"_s } << 0
+    QTest::newRow("add in front") << ab << FieldTexts { { u"txtPosition(0)"_s, u"x_"_s } }
+                                  << QStringList {} << 0
                                   << QStringList { u"x_a.txt"_s, u"x_b.txt"_s }
-                                  << QStringList { finished() } << u"READY"_s << true;
-    QTest::newRow("add at the back") << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(1)"_s }
-                                     << 0 << QStringList { u"a.txt_x"_s, u"b.txt_x"_s }
-                                     << QStringList { finished() } << u"READY"_s << true;
+                                  << QStringList { kFinished } << kReadyText << true;
+    QTest::newRow("add at the back")
+        << ab << FieldTexts { { u"txtPosition(0)"_s, u"_x"_s } } << QStringList { u"optBtn(1)"_s }
+        << 0 << QStringList { u"a.txt_x"_s, u"b.txt_x"_s } << QStringList { kFinished }
+        << kReadyText << true;
     QTest::newRow("add before the full stop")
-        << ab << QStringList { u"txtPosition(0)=_x"_s, u"optBtn(4)"_s } << 0
-        << QStringList { u"a_x.txt"_s, u"b_x.txt"_s } << QStringList { finished() } << u"READY"_s
-        << true;
-    QTest::newRow("add: empty text refused")
-        << ab << QStringList {} << 0 << ab << QStringList {} << u"指定名付加が空"_s << false;
+        << ab << FieldTexts { { u"txtPosition(0)"_s, u"_x"_s } } << QStringList { u"optBtn(4)"_s }
+        << 0 << QStringList { u"a_x.txt"_s, u"b_x.txt"_s } << QStringList { kFinished }
+        << kReadyText << true;
+    QTest::newRow("add: empty text refused") << ab << FieldTexts {} << QStringList {} << 0 << ab
+                                             << QStringList {} << kAddTextEmptyText << false;
     QTest::newRow("add: a name that exists is taken back")
-        << QStringList { u"a"_s, u"xa"_s } << QStringList { u"txtPosition(0)=x"_s } << 0
-        << QStringList { u"a"_s, u"xa"_s } << QStringList { sameName } << u"READY"_s << false;
+        << QStringList { u"a"_s, u"xa"_s } << FieldTexts { { u"txtPosition(0)"_s, u"x"_s } }
+        << QStringList {} << 0 << QStringList { u"a"_s, u"xa"_s } << QStringList { kTrapped }
+        << kReadyText << false;
 
     const QStringList photos { u"Photo1.JPG"_s, u"photo2.jpg"_s };
     QTest::newRow("replace ignoring case")
-        << photos << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s } << 1
-        << QStringList { u"img1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() } << u"READY"_s
-        << true;
+        << photos
+        << FieldTexts { { u"txtPosition(1)"_s, u"photo"_s }, { u"txtPosition(3)"_s, u"img"_s } }
+        << QStringList {} << 1 << QStringList { u"img1.JPG"_s, u"img2.jpg"_s }
+        << QStringList { kFinished } << kReadyText << true;
     QTest::newRow("replace telling case apart")
         << photos
-        << QStringList { u"txtPosition(1)=photo"_s, u"txtPosition(3)=img"_s, u"chkStr1"_s } << 1
-        << QStringList { u"Photo1.JPG"_s, u"img2.jpg"_s } << QStringList { finished() }
-        << u"READY"_s << true;
+        << FieldTexts { { u"txtPosition(1)"_s, u"photo"_s }, { u"txtPosition(3)"_s, u"img"_s } }
+        << QStringList { u"chkStr1"_s } << 1 << QStringList { u"Photo1.JPG"_s, u"img2.jpg"_s }
+        << QStringList { kFinished } << kReadyText << true;
     QTest::newRow("replace: empty search text refused")
-        << photos << QStringList { u"txtPosition(3)=img"_s } << 1 << photos << QStringList {}
-        << u"指定名変換が空"_s << false;
+        << photos << FieldTexts { { u"txtPosition(3)"_s, u"img"_s } } << QStringList {} << 1
+        << photos << QStringList {} << kReplaceTextEmptyText << false;
     QTest::newRow("replace: an empty name is taken back")
-        << QStringList { u"a"_s, u"b"_s } << QStringList { u"txtPosition(1)=b"_s } << 1
-        << QStringList { u"a"_s, u"b"_s } << QStringList { emptyName } << u"READY"_s << false;
+        << QStringList { u"a"_s, u"b"_s } << FieldTexts { { u"txtPosition(1)"_s, u"b"_s } }
+        << QStringList {} << 1 << QStringList { u"a"_s, u"b"_s } << QStringList { kEmptyName }
+        << kReadyText << false;
 
     const QStringList tagged { u"abc[tag]def.txt"_s, u"plain.txt"_s };
     QTest::newRow("replace a range")
-        << tagged << QStringList { u"txtRange(0)=["_s, u"txtRange(1)=]"_s, u"txtPosition(4)=X"_s }
-        << 2 << QStringList { u"abcXdef.txt"_s, u"plain.txt"_s } << QStringList { finished() }
-        << u"READY"_s << true;
+        << tagged
+        << FieldTexts { { u"txtRange(0)"_s, u"["_s }, { u"txtRange(1)"_s, u"]"_s },
+               { u"txtPosition(4)"_s, u"X"_s } }
+        << QStringList {} << 2 << QStringList { u"abcXdef.txt"_s, u"plain.txt"_s }
+        << QStringList { kFinished } << kReadyText << true;
     QTest::newRow("replace range: markers found with case told apart")
         << QStringList { u"XAyB.txt"_s }
-        << QStringList { u"txtRange(0)=a"_s, u"txtRange(1)=b"_s, u"txtPosition(4)=-"_s,
-               u"chkStr2"_s }
-        << 2 << QStringList { u"XAyB.txt"_s } << QStringList { finished() } << u"READY"_s << true;
+        << FieldTexts { { u"txtRange(0)"_s, u"a"_s }, { u"txtRange(1)"_s, u"b"_s },
+               { u"txtPosition(4)"_s, u"-"_s } }
+        << QStringList { u"chkStr2"_s } << 2 << QStringList { u"XAyB.txt"_s }
+        << QStringList { kFinished } << kReadyText << true;
     QTest::newRow("replace range: empty marker does nothing")
-        << tagged << QStringList { u"txtRange(0)=["_s } << 2 << tagged << QStringList {}
-        << u"READY"_s << false;
+        << tagged << FieldTexts { { u"txtRange(0)"_s, u"["_s } } << QStringList {} << 2 << tagged
+        << QStringList {} << kReadyText << false;
 
     QTest::newRow("delete from the front, the start count 1")
-        << QStringList { u"a1.txt"_s, u"b2.txt"_s } << QStringList {} << 3
-        << QStringList { u"1.txt"_s, u"2.txt"_s } << QStringList { finished() } << u"READY"_s
+        << QStringList { u"a1.txt"_s, u"b2.txt"_s } << FieldTexts {} << QStringList {} << 3
+        << QStringList { u"1.txt"_s, u"2.txt"_s } << QStringList { kFinished } << kReadyText
         << true;
     QTest::newRow("delete from the back")
-        << QStringList { u"memo.txt"_s } << QStringList { u"txtPosition(2)=4"_s, u"optBtn(3)"_s }
-        << 3 << QStringList { u"memo"_s } << QStringList { finished() } << u"READY"_s << true;
+        << QStringList { u"memo.txt"_s } << FieldTexts { { u"txtPosition(2)"_s, u"4"_s } }
+        << QStringList { u"optBtn(3)"_s } << 3 << QStringList { u"memo"_s }
+        << QStringList { kFinished } << kReadyText << true;
     QTest::newRow("delete: no number refused")
-        << ab << QStringList { u"txtPosition(2)="_s } << 3 << ab << QStringList {}
-        << u"入力値が不正"_s << false;
+        << ab << FieldTexts { { u"txtPosition(2)"_s, u""_s } } << QStringList {} << 3 << ab
+        << QStringList {} << kCountInvalidText << false;
 }
 
 void MainWindowTest::wholeRuns()
 {
     QFETCH(QStringList, files);
-    QFETCH(QStringList, input);
+    QFETCH(FieldTexts, typed);
+    QFETCH(QStringList, ticked);
     QFETCH(int, run);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, boxes);
@@ -599,15 +619,10 @@ void MainWindowTest::wholeRuns()
     Window w(m_programFolder.path());
     w.chooseWorkFolder(folder.path());
     QCOMPARE(w.workFolder(), folder.path());
-    for (const QString &item : input) {
-        const qsizetype equals = item.indexOf(u'=');
-        if (equals < 0) {
-            w.click(item);
-            continue;
-        }
-        QLineEdit *field = w.field(item.left(equals));
-        field->setText(item.mid(equals + 1));
-    }
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        w.field(it.key())->setText(it.value());
+    for (const QString &name : ticked)
+        w.click(name);
 
     w.click(u"cmdFrmmain(%1)"_s.arg(run));
     QTRY_COMPARE(w.closer.boxes, boxes);
@@ -628,14 +643,14 @@ void MainWindowTest::undoButton()
     w.chooseWorkFolder(folder.path());
     w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
     w.click(u"cmdFrmmain(0)"_s);
-    QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
     QCOMPARE(folder.names(), (QStringList { u"new_a.txt"_s, u"new_b.txt"_s }));
 
     w.click(u"cmdUndo"_s);
-    QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
     QCOMPARE(folder.contents(), TestFolder::untouched(names));
     QVERIFY(!w.undoEnabled());
-    QCOMPARE(w.status(), u"READY"_s);
+    QCOMPARE(w.status(), kReadyText);
     QCOMPARE(w.closer.faults, QStringList());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -662,7 +677,7 @@ void MainWindowTest::settingsButton()
         w.chooseWorkFolder(first.path());
         w.field(u"txtPosition(0)"_s)->setText(u"x"_s);
         w.click(u"cmdFrmmain(0)"_s);
-        QCOMPARE(w.closer.takeBoxes(), QStringList { finished() });
+        QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
         QVERIFY(w.undoEnabled());
 
         w.chooseWorkFolder(choose ? second.path() : QString());
@@ -680,27 +695,31 @@ void MainWindowTest::settingsButton()
 // button no longer reaches it.
 void MainWindowTest::closing_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("exit button") << u"exit button"_s;
-    QTest::newRow("access key E, then space") << u"access key"_s;
-    QTest::newRow("close box") << u"close box"_s;
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("exit button") << Closing::ExitButton;
+    QTest::newRow("access key E, then space") << Closing::AccessKey;
+    QTest::newRow("close box") << Closing::CloseBox;
 }
 
 void MainWindowTest::closing()
 {
-    QFETCH(QString, how);
+    QFETCH(Closing, how);
 
     Window w(m_programFolder.path());
-    if (how == u"exit button") {
+    switch (how) {
+    case Closing::ExitButton:
         w.click(u"cmdExit"_s);
-    } else if (how == u"access key") {
+        break;
+    case Closing::AccessKey:
         QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
         if (focusedName() != u"cmdExit"_s)
             QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
         QCOMPARE(focusedName(), u"cmdExit"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    } else {
+        break;
+    case Closing::CloseBox:
         w.window.windowHandle()->close();
+        break;
     }
     QTRY_VERIFY(!w.window.isVisible());
 

@@ -1,6 +1,7 @@
 // No file is ever lost: seeded random sequences of runs with random, often hostile fields, undos
 // in between and rename failures injected at random calls, checked on disk after every step.
 #include "rename/RunMessages.h"
+#include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
 #include <QDateTime>
@@ -237,16 +238,17 @@ private:
         const std::optional<Places> after = readPlaces();
         if (!after || after->keys() != m_initial.keys())
             return u"a file was lost or doubled after run %1"_s.arg(int(operation));
-        if (events.contains(u"undo: off"_s))
+        if (events.contains(ExpectedOutputs::kUndoOff))
             return u"a run disabled the undo"_s;
-        if (events.contains(u"undo: on"_s)) {
+        if (events.contains(ExpectedOutputs::kUndoOn)) {
             m_lastCompleted = CompletedRun { before, *after };
             m_undoEnabled = true;
             m_justCompleted = true;
             return {};
         }
-        const auto box = std::find_if(events.begin(), events.end(),
-            [](const QString &event) { return event.startsWith(u"box: ERROR: "_s); });
+        const auto box = std::find_if(events.begin(), events.end(), [](const QString &event) {
+            return event.startsWith(RecordingView::box(ExpectedOutputs::kErrorTitle, {}));
+        });
         if (box == events.end()) {
             // Rejected or an unknown button: nothing renamed.
             return *after == before && m_harness.renamer.faulty.calls.isEmpty()
@@ -275,11 +277,11 @@ private:
             return u"a file was lost or doubled by the undo"_s;
         if (!std::exchange(m_undoEnabled, false)) {
             // The button was off: nothing to take back.
-            return events == QStringList { u"undo: off"_s } && *after == before
+            return events == QStringList { ExpectedOutputs::kUndoOff } && *after == before
                 ? QString()
                 : u"an undo without a run renamed"_s;
         }
-        if (events.size() != 2 || events.last() != u"undo: off"_s)
+        if (events.size() != 2 || events.last() != ExpectedOutputs::kUndoOff)
             return u"unexpected undo outputs: %1"_s.arg(events.join(u" | "_s));
         const CompletedRun run = *std::exchange(m_lastCompleted, std::nullopt);
 
@@ -307,7 +309,7 @@ private:
             if (it.value() != original && !putBack)
                 notPutBack.append({ it.value(), original });
         }
-        if (notPutBack.isEmpty() != (events.first() == u"box: 終了: 終了しました。"_s))
+        if (notPutBack.isEmpty() != (events.first() == ExpectedOutputs::kFinished))
             return u"the undo's box does not match what it did: %1"_s.arg(events.first());
         return checkReported(events.first(), notPutBack);
     }

@@ -10,7 +10,12 @@ using namespace ExpectedOutputs;
 
 namespace {
 
-const QStringList kCompleted { u"status: READY"_s, u"undo: on"_s, kFinished };
+// What a run over one file does with it.
+enum class Outcome {
+    Renamed, // renamed to the expected name (which may be its own)
+    PassedOver, // keeps its name without a rename call
+    EmptyName, // its new name is empty: the run stops with the empty-name box
+};
 
 RunFields replaceFields(const QString &search, const QString &replacement, bool exact = false)
 {
@@ -49,6 +54,8 @@ QStringList withSpareSlot(QStringList names)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Outcome)
+
 class TestReplaceOps : public QObject {
     Q_OBJECT
 
@@ -70,69 +77,74 @@ void TestReplaceOps::newNameOfOneFile_data()
     QTest::addColumn<RunOperation>("operation");
     QTest::addColumn<RunFields>("fields");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected"); // empty: the run stops with the empty-name box
-    QTest::addColumn<bool>("renamed"); // false: the file is passed over without a rename
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Outcome>("outcome");
 
     const auto replace = [](const char *tag, const QString &name, const QString &search,
-                             const QString &replacement, const QString &expected) {
+                             const QString &replacement, const QString &expected,
+                             Outcome outcome = Outcome::Renamed) {
         for (const bool exact : { false, true }) {
             QTest::addRow("replace %s, %s", tag, exact ? "exact" : "ignoring case")
                 << RunOperation::ConvName << replaceFields(search, replacement, exact) << name
-                << expected << true;
+                << expected << outcome;
         }
     };
     replace("every occurrence", u"abcabc.txt"_s, u"abc"_s, u"x"_s, u"xx.txt"_s);
     replace("without overlap", u"aaa.txt"_s, u"aa"_s, u"b"_s, u"ba.txt"_s);
     replace("inserted text not scanned", u"ab.txt"_s, u"a"_s, u"aa"_s, u"aab.txt"_s);
     replace("extension like any part", u"a.txt"_s, u".txt"_s, QString(), u"a"_s);
-    replace("to an empty name", u"aa"_s, u"a"_s, QString(), QString());
+    replace("to an empty name", u"aa"_s, u"a"_s, QString(), QString(), Outcome::EmptyName);
     QTest::newRow("replace ignoring case")
         << RunOperation::ConvName << replaceFields(u"abc"_s, u"x"_s) << u"ABC.txt"_s << u"x.txt"_s
-        << true;
+        << Outcome::Renamed;
     QTest::newRow("replace exact renames to the same name")
         << RunOperation::ConvName << replaceFields(u"abc"_s, u"x"_s, true) << u"ABC.txt"_s
-        << u"ABC.txt"_s << true;
+        << u"ABC.txt"_s << Outcome::Renamed;
     QTest::newRow("replace ignoring width and kana")
         << RunOperation::ConvName << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s
-        << u"test.txt"_s << true;
+        << u"test.txt"_s << Outcome::Renamed;
 
     const auto range
         = [](const char *tag, const QString &name, const QString &start, const QString &end,
-              const QString &replacement, const QString &expected, bool renamed) {
+              const QString &replacement, const QString &expected, Outcome outcome) {
               for (const bool exact : { false, true }) {
                   QTest::addRow("range %s, %s", tag, exact ? "exact" : "ignoring case")
                       << RunOperation::ConvRange << rangeFields(start, end, replacement, exact)
-                      << name << expected << renamed;
+                      << name << expected << outcome;
               }
           };
-    range("brackets", u"abc[tag]def.txt"_s, u"["_s, u"]"_s, u"X"_s, u"abcXdef.txt"_s, true);
-    range("removed everywhere", u"(1)a(1).txt"_s, u"("_s, u")"_s, QString(), u"a.txt"_s, true);
+    range("brackets", u"abc[tag]def.txt"_s, u"["_s, u"]"_s, u"X"_s, u"abcXdef.txt"_s,
+        Outcome::Renamed);
+    range("removed everywhere", u"(1)a(1).txt"_s, u"("_s, u")"_s, QString(), u"a.txt"_s,
+        Outcome::Renamed);
     range("ends at the end marker's first character", u"a[[x]]b.txt"_s, u"[["_s, u"]]"_s, u"Y"_s,
-        u"aY]b.txt"_s, true);
+        u"aY]b.txt"_s, Outcome::Renamed);
     range("end marker inside the start marker", u"x--y.txt"_s, u"--"_s, u"-"_s, u"+"_s,
-        u"x+y.txt"_s, true);
-    range("equal markers", u"banana.txt"_s, u"a"_s, u"a"_s, u"X"_s, u"bXna.txt"_s, true);
+        u"x+y.txt"_s, Outcome::Renamed);
+    range(
+        "equal markers", u"banana.txt"_s, u"a"_s, u"a"_s, u"X"_s, u"bXna.txt"_s, Outcome::Renamed);
     range("no end marker behind the start", u"]x[.txt"_s, u"["_s, u"]"_s, u"Z"_s, u"]x[.txt"_s,
-        false);
-    range("to an empty name", u"(x)"_s, u"("_s, u")"_s, QString(), QString(), true);
+        Outcome::PassedOver);
+    range("to an empty name", u"(x)"_s, u"("_s, u")"_s, QString(), QString(), Outcome::EmptyName);
     QTest::newRow("range markers ignoring case")
         << RunOperation::ConvRange << rangeFields(u"a"_s, u"b"_s, u"-"_s) << u"XAyB.txt"_s
-        << u"X-.txt"_s << true;
+        << u"X-.txt"_s << Outcome::Renamed;
     QTest::newRow("range markers exact, kept")
         << RunOperation::ConvRange << rangeFields(u"a"_s, u"b"_s, u"-"_s, true) << u"XAyB.txt"_s
-        << u"XAyB.txt"_s << false;
+        << u"XAyB.txt"_s << Outcome::PassedOver;
     QTest::newRow("range replaced exactly only")
         << RunOperation::ConvRange << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s
-        << u"(a).txt"_s << true;
+        << u"(a).txt"_s << Outcome::Renamed;
     QTest::newRow("range replacement equal to the range")
         << RunOperation::ConvRange << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s
-        << u"[a].txt"_s << true;
+        << u"[a].txt"_s << Outcome::Renamed;
 
-    const auto erase = [](const char *tag, const QString &name, const QString &count,
-                           DeleteSide side, const QString &expected) {
-        QTest::addRow("delete %s", tag)
-            << RunOperation::DelRange << deleteFields(count, side) << name << expected << true;
-    };
+    const auto erase
+        = [](const char *tag, const QString &name, const QString &count, DeleteSide side,
+              const QString &expected, Outcome outcome = Outcome::Renamed) {
+              QTest::addRow("delete %s", tag) << RunOperation::DelRange << deleteFields(count, side)
+                                              << name << expected << outcome;
+          };
     erase("front 1, every occurrence", u"photo.jpg"_s, u"1"_s, DeleteSide::Front, u"hoto.jg"_s);
     // "abab.txt" would become ".txt", a name the list hides, which is refused on POSIX.
     erase("front 2, twice", u"ababc.txt"_s, u"2"_s, DeleteSide::Front, u"c.txt"_s);
@@ -141,9 +153,14 @@ void TestReplaceOps::newNameOfOneFile_data()
     erase("back 1", u"data.txt"_s, u"1"_s, DeleteSide::Back, u"daa.x"_s);
     erase("front 3, exact case", u"Abc_abc.txt"_s, u"3"_s, DeleteSide::Front, u"_abc.txt"_s);
     erase("front 2.5 takes 2", u"ababc.txt"_s, u"2.5"_s, DeleteSide::Front, u"c.txt"_s);
-    erase("front 3.5 takes 4", u"a.b.a.b."_s, u"3.5"_s, DeleteSide::Front, QString());
-    erase("back, count as long as the name", u"ab"_s, u"2"_s, DeleteSide::Back, QString());
-    erase("front, count beyond the name", u"ab"_s, u"300"_s, DeleteSide::Front, QString());
+    erase("front 3.5 takes 4", u"a.b.a.b."_s, u"3.5"_s, DeleteSide::Front, QString(),
+        Outcome::EmptyName);
+    erase("back, count as long as the name", u"ab"_s, u"2"_s, DeleteSide::Back, QString(),
+        Outcome::EmptyName);
+    erase("front, count beyond the name", u"ab"_s, u"300"_s, DeleteSide::Front, QString(),
+        Outcome::EmptyName);
+    erase("back, count beyond the name", u"abc.txt"_s, u"10"_s, DeleteSide::Back, QString(),
+        Outcome::EmptyName);
     erase("count 0 renames to the same name", u"ab"_s, u"0"_s, DeleteSide::Front, u"ab"_s);
 }
 
@@ -153,7 +170,7 @@ void TestReplaceOps::newNameOfOneFile()
     QFETCH(RunFields, fields);
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QFETCH(bool, renamed);
+    QFETCH(Outcome, outcome);
 
     RunHarness h;
     QVERIFY(h.folder.create(name));
@@ -161,14 +178,15 @@ void TestReplaceOps::newNameOfOneFile()
 
     QCOMPARE(h.oldNames(), withSpareSlot({ name }));
     QCOMPARE(h.newNames(), withSpareSlot({ expected }));
-    if (expected.isEmpty()) {
+    if (outcome == Outcome::EmptyName) {
         QCOMPARE(h.view.events, QStringList { kEmptyName });
         QCOMPARE(h.renamer.calls, QStringList());
         QCOMPARE(h.folder.contents(), TestFolder::untouched({ name }));
         return;
     }
     QCOMPARE(h.view.events, kCompleted);
-    QCOMPARE(h.renamer.calls, renamed ? QStringList { name + u" → "_s + expected } : QStringList());
+    QCOMPARE(h.renamer.calls,
+        outcome == Outcome::Renamed ? QStringList { name + u" → "_s + expected } : QStringList());
     QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { expected, name.toUtf8() } }));
 }
 
@@ -308,14 +326,13 @@ void TestReplaceOps::rejectedFieldsRenameNothing_data()
 
     QTest::newRow("replace, empty search text")
         << RunOperation::ConvName << replaceFields(QString(), u"x"_s)
-        << QStringList { u"status: 指定名変換が空"_s };
-    QTest::newRow("delete, empty count") << RunOperation::DelRange << deleteFields(QString())
-                                         << QStringList { u"status: 入力値が不正"_s };
-    QTest::newRow("delete, letters") << RunOperation::DelRange << deleteFields(u"abc"_s)
-                                     << QStringList { u"status: 入力値が不正"_s };
+        << QStringList { kReplaceTextEmpty };
+    QTest::newRow("delete, empty count")
+        << RunOperation::DelRange << deleteFields(QString()) << QStringList { kCountInvalid };
+    QTest::newRow("delete, letters")
+        << RunOperation::DelRange << deleteFields(u"abc"_s) << QStringList { kCountInvalid };
     QTest::newRow("delete, thousands separator")
-        << RunOperation::DelRange << deleteFields(u"1,000"_s)
-        << QStringList { u"status: 入力値が不正"_s };
+        << RunOperation::DelRange << deleteFields(u"1,000"_s) << QStringList { kCountInvalid };
     QTest::newRow("range, empty start marker silently")
         << RunOperation::ConvRange << rangeFields(QString(), u"]"_s, u"x"_s) << QStringList();
     QTest::newRow("range, empty end marker silently")

@@ -1,8 +1,8 @@
 #include "platform/PathSeparator.h"
-#include "settings/SettingsMessages.h"
 #include "settings/basInfodrv.h"
 #include "settings/clsSetfolder.h"
 #include "tests/support/ChooserDoubles.h"
+#include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NativePath.h"
 #include "tests/support/ScriptedFolderPicker.h"
@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
 
 namespace {
 
@@ -49,7 +50,7 @@ private:
     QTemporaryDir *m_dir = nullptr;
     QString m_app;
     ScriptedFolderPicker m_picker;
-    RecordingMessages m_messages;
+    RecordingView m_messages;
     PlainCaption m_label;
 };
 
@@ -59,7 +60,7 @@ void TestSetfolder::init()
     QVERIFY(m_dir->isValid());
     m_app = QDir::toNativeSeparators(m_dir->path());
     m_picker = ScriptedFolderPicker();
-    m_messages = RecordingMessages();
+    m_messages = RecordingView();
     m_label = PlainCaption();
 }
 
@@ -108,7 +109,7 @@ void TestSetfolder::setBegin()
     setfolder.SetBegin();
 
     QCOMPARE(m_label.text, expected == u"app"_s ? m_app + kPathSeparator : photos);
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
     QVERIFY(m_picker.starts.isEmpty());
 }
 
@@ -158,7 +159,7 @@ void TestSetfolder::opendlgConfirmed()
     QCOMPARE(m_picker.starts, QStringList { start });
     QCOMPARE(m_label.text, resolve(expected));
     QCOMPARE(readBytes(settingsFile()), settingsBytes(resolve(expected)));
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
 
     // The next start comes back to the chosen folder when it exists.
     if (QFileInfo(m_label.text).isDir()) {
@@ -194,7 +195,7 @@ void TestSetfolder::opendlgCancelled()
     QCOMPARE(m_label.text, u"caption as it was"_s);
     QCOMPARE(readBytes(settingsFile()), old);
     QCOMPARE(QFileInfo(settingsFile()).lastModified(), before);
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
 }
 
 void TestSetfolder::opendlgWriteFailureKeepsFolder()
@@ -213,9 +214,9 @@ void TestSetfolder::opendlgWriteFailureKeepsFolder()
     setfolder.Opendlg();
 
     QCOMPARE(m_label.text, photos);
-    QCOMPARE(m_messages.boxes.size(), 1);
-    const QString box = m_messages.boxes.first();
-    QVERIFY2(box.startsWith(u"ERROR: 作業フォルダを記憶できませんでした。"_s), qPrintable(box));
+    QCOMPARE(m_messages.events.size(), 1);
+    const QString box = m_messages.events.first();
+    QVERIFY2(box.startsWith(kNotRemembered), qPrintable(box));
     QVERIFY2(box.contains(basInfodrv::Getinfo(u"returnpath"_s, blocked)), qPrintable(box));
 }
 
@@ -235,7 +236,7 @@ void TestSetfolder::unboundDoesNothing()
     QCOMPARE(m_label.text, u"untouched"_s);
     QVERIFY(m_picker.starts.isEmpty());
     QVERIFY(!QFile::exists(settingsFile()));
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSetfolder)

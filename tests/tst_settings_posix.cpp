@@ -9,7 +9,7 @@
 #include "tests/support/ChooserDoubles.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/RecordingRunView.h"
+#include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/ScriptedFolderPicker.h"
 
@@ -66,7 +66,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedFolderPicker m_picker;
-    RecordingMessages m_messages;
+    RecordingView m_messages;
     PlainCaption m_label;
 };
 
@@ -75,7 +75,7 @@ void TestSettingsPosix::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_picker = ScriptedFolderPicker();
-    m_messages = RecordingMessages();
+    m_messages = RecordingView();
     m_label = PlainCaption();
 }
 
@@ -102,13 +102,13 @@ void TestSettingsPosix::folderEndingInSpaceIsTheOneRenamed()
 
     FolderFileList files;
     NoReplaceRename renamer;
-    RecordingRunView view;
+    RecordingView view;
     BatchRun run(files, renamer, view);
     run.cmdFrmmain_Click(RunOperation::AddName, nextStart.text, addFields(u"_"_s));
     QCOMPARE(view.events.last(), ExpectedOutputs::kFinished);
     QCOMPARE(QDir(m_dir->path() + u"/work "_s).entryList(QDir::Files), QStringList { u"_a.txt"_s });
     QCOMPARE(QDir(m_dir->path() + u"/work"_s).entryList(QDir::Files), QStringList { u"a.txt"_s });
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
 }
 
 void TestSettingsPosix::chosenFolderThatIsNotTextIsRefused_data()
@@ -140,9 +140,9 @@ void TestSettingsPosix::chosenFolderThatIsNotTextIsRefused()
     m_picker.answer = appFolder() + answer;
     setfolder.Opendlg();
 
-    QCOMPARE(m_messages.boxes,
-        QStringList {
-            u"ERROR: "_s + SettingsMessages::kFolderUnusable.arg(appFolder() + shownAs + u'/') });
+    QCOMPARE(m_messages.events,
+        QStringList { RecordingView::box(ExpectedOutputs::kErrorTitle,
+            SettingsMessages::kFolderUnusable.arg(appFolder() + shownAs + u'/')) });
     QCOMPARE(m_label.text, u"caption as it was"_s);
     QCOMPARE(readBytes(settingsFile()), old);
 }
@@ -169,7 +169,7 @@ void TestSettingsPosix::rememberedFolderThatIsNotTextFallsBack()
     setfolder.SetBegin();
 
     QCOMPARE(m_label.text, appFolder());
-    QVERIFY(m_messages.boxes.isEmpty());
+    QVERIFY(m_messages.events.isEmpty());
 }
 
 void TestSettingsPosix::folderWithLineBreakIsUsedButNotRemembered_data()
@@ -194,9 +194,10 @@ void TestSettingsPosix::folderWithLineBreakIsUsedButNotRemembered()
     setfolder.Opendlg();
 
     QCOMPARE(m_label.text, chosen + u'/');
-    QCOMPARE(m_messages.boxes.size(), 1);
-    const QString box = m_messages.boxes.first();
-    QVERIFY2(box.startsWith(u"ERROR: "_s + SettingsMessages::kNotRemembered.arg(QString())),
+    QCOMPARE(m_messages.events.size(), 1);
+    const QString box = m_messages.events.first();
+    QVERIFY2(box.startsWith(RecordingView::box(
+                 ExpectedOutputs::kErrorTitle, SettingsMessages::kNotRemembered.arg(QString()))),
         qPrintable(box));
     QVERIFY2(box.contains(u"改行"_s), qPrintable(box));
     QCOMPARE(readBytes(settingsFile()), old);
@@ -253,10 +254,10 @@ void TestSettingsPosix::failedWriteKeepsTheOldFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(m_label.text, photos + u'/');
-    QCOMPARE(m_messages.boxes.size(), 1);
-    QVERIFY2(m_messages.boxes.first().startsWith(
-                 u"ERROR: "_s + SettingsMessages::kNotRemembered.arg(QString())),
-        qPrintable(m_messages.boxes.first()));
+    QCOMPARE(m_messages.events.size(), 1);
+    QVERIFY2(m_messages.events.first().startsWith(RecordingView::box(
+                 ExpectedOutputs::kErrorTitle, SettingsMessages::kNotRemembered.arg(QString()))),
+        qPrintable(m_messages.events.first()));
     QCOMPARE(readBytes(settingsFile()), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
         QStringList { u"Filepath.ini"_s }); // no temporary file left behind

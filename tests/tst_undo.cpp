@@ -11,10 +11,6 @@ using namespace ExpectedOutputs;
 
 namespace {
 
-const QString kUndoOff = u"undo: off"_s;
-const QString kIncomplete
-    = u"box: ERROR: 元に戻せなかったファイルがあります。\n\n"
-      u"次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s;
 const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 using Contents = QMap<QString, QByteArray>;
@@ -136,7 +132,7 @@ void TestUndo::undoesTheCompletedRunAfterLaterClicks()
             (Contents {
                 { u"+_a.txt"_s, "a.txt" }, { u"b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
         QCOMPARE(h.view.events.size(), 2);
-        QVERIFY2(h.view.events.first().startsWith(kIncomplete + u"\n_a.txt → a.txt（"_s),
+        QVERIFY2(h.view.events.first().startsWith(kUndoIncomplete + u"\n_a.txt → a.txt（"_s),
             qPrintable(h.view.events.first()));
     }
 }
@@ -188,7 +184,7 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
     QCOMPARE(h.folder.contents(), expected);
     QCOMPARE(h.view.events.size(), 2);
     const QString box = h.view.events.first();
-    QVERIFY2(box.startsWith(kIncomplete + u"\n"_s + reported), qPrintable(box));
+    QVERIFY2(box.startsWith(kUndoIncomplete + u"\n"_s + reported), qPrintable(box));
     QCOMPARE(box.count(u'\n'), 3); // the one file and no other
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
@@ -258,7 +254,7 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt()
     if (expected == TestFolder::untouched(kThree))
         QCOMPARE(box, kFinished);
     else
-        QCOMPARE(box, kIncomplete + u"\n_b.txt → b.txt（injected failure）"_s);
+        QCOMPARE(box, kUndoIncomplete + u"\n_b.txt → b.txt（injected failure）"_s);
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
 
@@ -273,7 +269,7 @@ void TestUndo::unreadableFolderPutsNothingBackAndSaysWhy()
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
     QCOMPARE(h.view.events,
-        (QStringList { kIncomplete + u"\n_a.txt → a.txt（Permission denied）"_s
+        (QStringList { kUndoIncomplete + u"\n_a.txt → a.txt（Permission denied）"_s
                 + u"\n_b.txt → b.txt（Permission denied）"_s
                 + u"\n_c.txt → c.txt（Permission denied）"_s,
             kUndoOff }));

@@ -1,17 +1,47 @@
 #pragma once
 
-#include <QString>
+#include "tests/support/RecordingView.h"
 
-// The message boxes of the runs as RecordingRunView records them, spelled out here on their own
-// so that a test catches any change to the texts the user sees.
+#include <QString>
+#include <QStringList>
+
+// The texts the user sees, spelled out here on their own so that a test catches any change to
+// them: first as the window shows them, then as RecordingView records them.
 namespace ExpectedOutputs {
 
-inline const QString kFinished = QStringLiteral("box: 終了: 終了しました。");
-inline const QString kTrapped = QStringLiteral(
-    "box: ERROR: "
+inline const QString kReadyText = QStringLiteral("READY");
+inline const QString kAddTextEmptyText = QStringLiteral("指定名付加が空");
+inline const QString kReplaceTextEmptyText = QStringLiteral("指定名変換が空");
+inline const QString kCountInvalidText = QStringLiteral("入力値が不正");
+inline const QString kErrorTitle = QStringLiteral("ERROR");
+inline const QString kTrappedText = QStringLiteral(
     "エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。");
-inline const QString kEmptyName = QStringLiteral(
-    "box: ERROR: "
+inline const QString kEmptyNameText = QStringLiteral(
     "エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。");
+
+inline const QString kReady = RecordingView::status(kReadyText);
+inline const QString kAddTextEmpty = RecordingView::status(kAddTextEmptyText);
+inline const QString kReplaceTextEmpty = RecordingView::status(kReplaceTextEmptyText);
+inline const QString kCountInvalid = RecordingView::status(kCountInvalidText);
+inline const QString kUndoOn = RecordingView::undo(true);
+inline const QString kUndoOff = RecordingView::undo(false);
+inline const QString kFinished
+    = RecordingView::box(QStringLiteral("終了"), QStringLiteral("終了しました。"));
+inline const QString kNoFiles
+    = RecordingView::box(QStringLiteral("エラー？"), QStringLiteral("ファイルがありません。"));
+inline const QString kTrapped = RecordingView::box(kErrorTitle, kTrappedText);
+inline const QString kEmptyName = RecordingView::box(kErrorTitle, kEmptyNameText);
+// The start of the box for a work folder that cannot be read; the folder and reason follow.
+inline const QString kFolderUnreadable = RecordingView::box(kErrorTitle,
+    QStringLiteral("作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"));
+// The start of the box of an undo that left files behind; the list of those files follows.
+inline const QString kUndoIncomplete = RecordingView::box(kErrorTitle,
+    QStringLiteral("元に戻せなかったファイルがあります。\n\n"
+                   "次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"));
+// The start of the box for a chosen folder that the settings file could not keep.
+inline const QString kNotRemembered
+    = RecordingView::box(kErrorTitle, QStringLiteral("作業フォルダを記憶できませんでした。"));
+// What a completed run shows, in order.
+inline const QStringList kCompleted { kReady, kUndoOn, kFinished };
 
 } // namespace ExpectedOutputs

@@ -3,7 +3,7 @@
 #include "platform/FolderFileList.h"
 #include "rename/BatchRun.h"
 #include "tests/support/FaultyRename.h"
-#include "tests/support/RecordingRunView.h"
+#include "tests/support/RecordingView.h"
 #include "tests/support/TestFolder.h"
 
 #include <QMetaType>
@@ -16,7 +16,7 @@ template <typename List = FolderFileList, typename Renamer = FaultyRename> struc
     TestFolder folder;
     List files;
     Renamer renamer;
-    RecordingRunView view;
+    RecordingView view;
     BatchRun run { files, renamer, view };
 
     void click(RunOperation operation, const RunFields &fields)
