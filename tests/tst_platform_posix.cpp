@@ -29,6 +29,7 @@ class TestPlatformPosix : public QObject {
 
 private slots:
     void renameRefusesSecondLinkOfSameFile();
+    void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
     void runThatWouldHideFilesIsTakenBack();
 };
@@ -43,6 +44,25 @@ void TestPlatformPosix::renameRefusesSecondLinkOfSameFile()
     QVERIFY_THROWS_EXCEPTION(
         OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, u"A"_s));
     QCOMPARE(folder.names(), (QStringList { u"A"_s, u"a"_s }));
+}
+
+// A name a run leaves as it is needs no rename, even for a file with a second hard link, which
+// the kernel's no-replace rename would refuse as an existing target.
+void TestPlatformPosix::unchangedNameOfLinkedFileCompletesTheRun()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create({ u"a.txt"_s, u"b.txt"_s }));
+    QVERIFY(QDir(h.folder.path()).mkdir(u".links"_s));
+    QCOMPARE(::link(bytesOf(h.folder, "a.txt").constData(),
+                 bytesOf(h.folder, ".links/a.txt").constData()),
+        0);
+    RunFields fields;
+    fields.searchText = u"b"_s;
+    fields.replaceText = u"c"_s;
+    h.click(RunOperation::ConvName, fields);
+
+    QCOMPARE(h.view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(h.folder.names(), (QStringList { u".links"_s, u"a.txt"_s, u"c.txt"_s }));
 }
 
 void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
