@@ -33,7 +33,8 @@ QIcon programIcon()
     return icon;
 }
 
-// The layout is given in twips, 15 to a device-independent pixel.
+// Positions and sizes are written in twips (1/1440 inch), so that every number matches the
+// form's design; at 96 dpi 15 twips make a device-independent pixel.
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
@@ -203,9 +204,10 @@ void frmMain::createControls()
         field->installEventFilter(this);
 }
 
-// Tab goes by tab index over the controls that take the focus. Every option button has its own
-// place; the toolkit gives Tab only to the selected button of a group, so a group is reached at
-// the place of its selected button.
+// Tab visits the controls that take the focus in the order of their tab indices, the numbers
+// beside them; the missing indices belong to frames and labels, which take no focus. Each option
+// button has an index of its own, but the toolkit gives Tab only to the selected button of a
+// group, so a group is reached at the place of its selected button.
 void frmMain::setUpTabOrder()
 {
     const QList<QWidget *> order {
