@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Kestrin needs on Debian 12, if it is missing.
-# Extra package names given as arguments are installed too. Safe to run again; works as root or
-# through sudo.
+# Installs, on Debian 12, the packages that the named needs take and that are missing:
+#   build       compile Kestrin and its tests, and render its icons
+#   run         show its Japanese captions and Qt's own texts in Japanese
+#   test        run every test (the installed tree, the package and its window under Xvfb)
+#   screenshot  make the README's picture under a virtual display
+# Other arguments are taken as package names. Safe to run again; works as root or through sudo.
+# KESTRIN_SKIP_INSTALL=1 skips it, for a machine set up by hand.
 set -euo pipefail
 
-# After the build's own needs: the icon renderer, and the Debian packaging tools for the package.
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev fonts-noto-cjk xvfb xauth
-    librsvg2-bin dpkg-dev file "$@")
+[ "${KESTRIN_SKIP_INSTALL:-0}" = 1 ] && exit 0
+
+packages=()
+for need in "$@"; do
+    case "$need" in
+    build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin) ;;
+    run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
+    test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file) ;;
+    screenshot) packages+=(xvfb xauth) ;;
+    *) packages+=("$need") ;;
+    esac
+done
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "Not a Debian system: install the equivalents of ${packages[*]} with its package manager, then run again with KESTRIN_SKIP_INSTALL=1." >&2
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -16,7 +34,13 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages and no sudo: as root, run apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

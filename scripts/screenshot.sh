@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KESTRIN_BUILD_DIR:-build}
-scripts/install-deps.sh
+scripts/install-deps.sh build run screenshot
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target kestrin
 cmake -S scripts/screengrab -B "$build_dir/screengrab" -G Ninja >/dev/null
