@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 Spinner::Spinner(QWidget *parent)
     : QWidget(parent)
@@ -49,8 +50,11 @@ qint64 Spinner::startValue() const
 
 void Spinner::stepBy(int steps)
 {
-    // In 64 bits, so that a large number in the field cannot overflow before the clamp.
-    const qint64 wanted = startValue() + qint64(steps) * m_step;
+    // The field may hold any 64-bit number: bounded to 32 bits first, the sum cannot overflow,
+    // and a number beyond the range still steps to its nearest end.
+    const qint64 start = std::clamp<qint64>(
+        startValue(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const qint64 wanted = start + qint64(steps) * m_step;
     m_value = int(std::clamp<qint64>(wanted, m_minimum, m_maximum));
     if (m_syncBuddy && m_buddy && !m_buddyProperty.isEmpty())
         m_buddy->setProperty(m_buddyProperty.constData(), QString::number(m_value));

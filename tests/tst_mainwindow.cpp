@@ -481,6 +481,10 @@ void MainWindowTest::spinner_data()
     QTest::newRow("a number above the range steps down to 255")
         << u"300"_s << Step::DownKey << u"255"_s;
     QTest::newRow("0 steps up to 1") << u"0"_s << Step::UpButton << u"1"_s;
+    QTest::newRow("the largest 64-bit number steps up to 255")
+        << u"9223372036854775807"_s << Step::UpKey << u"255"_s;
+    QTest::newRow("the smallest 64-bit number steps down to 1")
+        << u"-9223372036854775808"_s << Step::DownButton << u"1"_s;
     QTest::newRow("no number: from the spinner's own value, 255")
         << u"abc"_s << Step::DownButton << u"254"_s;
     QTest::newRow("empty field: from the spinner's own value")
