@@ -389,7 +389,13 @@ void frmMain::setStatus(const QString &text)
 
 void frmMain::showMessage(const QString &prompt, const QString &title)
 {
+    showMessage(prompt, title, QString());
+}
+
+void frmMain::showMessage(const QString &prompt, const QString &title, const QString &detailedText)
+{
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
+    box.setDetailedText(detailedText);
     // File names in a message are text, never markup.
     box.setTextFormat(Qt::PlainText);
     // The box waits for the user: it shows the normal cursor even in the middle of a run.

@@ -64,6 +64,8 @@ private:
 
     void setStatus(const QString &text) override;
     void showMessage(const QString &prompt, const QString &title) override;
+    void showMessage(
+        const QString &prompt, const QString &title, const QString &detailedText) override;
     void setUndoEnabled(bool enabled) override;
 
     QPushButton *cmdUndo = nullptr;

@@ -6,6 +6,6 @@
 class DiscardingRunView final : public RunView {
 public:
     void setStatus(const QString &) override { }
-    void showMessage(const QString &, const QString &) override { }
+    void showMessage(const QString &, const QString &, const QString &) override { }
     void setUndoEnabled(bool) override { }
 };

@@ -27,7 +27,7 @@ void BatchRun::cmdFrmmain_Click(
     try {
         m_files.setPath(workFolder);
     } catch (const OperationError &error) {
-        m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle);
+        m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle, {});
         return;
     }
 
@@ -60,7 +60,7 @@ void BatchRun::AddName(const RunFields &fields)
         return;
     }
     if (m_files.count() == 0)
-        m_view.showMessage(kNoFiles, kNoFilesTitle);
+        m_view.showMessage(kNoFiles, kNoFilesTitle, {});
 
     switch (fields.addPlace) {
     case AddPlace::Front:
@@ -188,7 +188,8 @@ void BatchRun::takeBack(int done, const QString &message)
             notPutBack.append({ current, original, error.reason() });
         }
     }
-    m_view.showMessage(withNotPutBack(message, notPutBack), kErrorTitle);
+    const FileListMessage box = withNotPutBack(message, notPutBack);
+    m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
 }
 
 void BatchRun::complete()
@@ -196,7 +197,7 @@ void BatchRun::complete()
     m_lastRun = recordCompletedRun(m_state, m_files);
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
-    m_view.showMessage(kFinished, kFinishedTitle);
+    m_view.showMessage(kFinished, kFinishedTitle, {});
 }
 
 void BatchRun::cmdUndo_Click()
@@ -205,9 +206,11 @@ void BatchRun::cmdUndo_Click()
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
         const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer);
         if (notPutBack.isEmpty())
-            m_view.showMessage(kFinished, kFinishedTitle);
-        else
-            m_view.showMessage(withNotPutBack(kUndoIncomplete, notPutBack), kErrorTitle);
+            m_view.showMessage(kFinished, kFinishedTitle, {});
+        else {
+            const FileListMessage box = withNotPutBack(kUndoIncomplete, notPutBack);
+            m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
+        }
     }
     m_view.setUndoEnabled(false);
 }

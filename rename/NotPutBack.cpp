@@ -4,12 +4,20 @@
 
 using namespace Qt::StringLiterals;
 
-QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack)
+FileListMessage withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack)
 {
     if (notPutBack.isEmpty())
-        return message;
-    QString text = message + u"\n\n"_s + RunMessages::kNotPutBackHeader;
-    for (const NotPutBack &file : notPutBack)
-        text += u"\n%1 → %2（%3）"_s.arg(file.currentName, file.originalName, file.reason);
-    return text;
+        return { message, {} };
+    QString list = RunMessages::kNotPutBackHeader;
+    QString shown;
+    for (qsizetype i = 0; i < notPutBack.size(); ++i) {
+        if (i == kFilesShownInBox)
+            shown = list;
+        const NotPutBack &file = notPutBack.at(i);
+        list += u"\n%1 → %2（%3）"_s.arg(file.currentName, file.originalName, file.reason);
+    }
+    if (shown.isEmpty())
+        return { message + u"\n\n"_s + list, {} };
+    const qsizetype more = notPutBack.size() - kFilesShownInBox;
+    return { message + u"\n\n"_s + shown + u"\n"_s + RunMessages::kMoreFiles.arg(more), list };
 }

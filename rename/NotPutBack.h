@@ -11,5 +11,16 @@ struct NotPutBack {
     QString reason;
 };
 
+// The texts of a box that lists files: its prompt shows the first files and how many more, so
+// that it fits a screen and appears at once whatever the count; the detailed text, empty when the
+// prompt shows them all, holds the whole list.
+struct FileListMessage {
+    QString prompt;
+    QString detailedText;
+};
+
+// How many files a box's prompt lists at most.
+inline constexpr qsizetype kFilesShownInBox = 10;
+
 // The message of a take-back or undo followed by every file it could not put back.
-QString withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack);
+FileListMessage withNotPutBack(const QString &message, const QList<NotPutBack> &notPutBack);

@@ -30,6 +30,9 @@ inline const QString kFolderUnreadable = QStringLiteral(
 // Heads the list of files that could not be put back, one "current → original (reason)" a line.
 inline const QString kNotPutBackHeader
     = QStringLiteral("次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
+// Ends a box's list of files after its first ones; %1 is how many more the detailed text holds.
+inline const QString kMoreFiles
+    = QStringLiteral("ほか %1 件（すべてのファイルは詳細に表示されます）");
 // The undo could not take back every file of the run; the list of kNotPutBackHeader follows.
 inline const QString kUndoIncomplete = QStringLiteral("元に戻せなかったファイルがあります。");
 // Why the undo left a file alone: no file, or another file, now has the name the run gave.

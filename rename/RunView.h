@@ -10,6 +10,10 @@ public:
 
     virtual void setStatus(const QString &text) = 0;
     // A modal box with one OK button and no icon; returns when the user has closed it.
-    virtual void showMessage(const QString &prompt, const QString &title) = 0;
+    // detailedText, where not empty, is the box's detailed text: the whole of a list that the
+    // prompt shows only the start of.
+    virtual void showMessage(
+        const QString &prompt, const QString &title, const QString &detailedText)
+        = 0;
     virtual void setUndoEnabled(bool enabled) = 0;
 };

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
 #include "app/frmMain.h"
 #include "platform/PathSeparator.h"
+#include "rename/NotPutBack.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,9 +61,15 @@ private:
         if (!box || !box->isVisible())
             return;
         boxes.append(RecordingView::box(box->windowTitle(), box->text()));
+        if (!box->detailedText().isEmpty())
+            boxes.append(u"details: "_s + box->detailedText());
+        if (box->frameGeometry().height() > box->screen()->availableGeometry().height())
+            faults.append(u"taller than the screen"_s);
         if (box->icon() != QMessageBox::NoIcon)
             faults.append(u"icon"_s);
-        if (box->buttons().size() != 1 || box->standardButtons() != QMessageBox::Ok)
+        // Besides OK, a box with a detailed text has the button that shows it.
+        const int buttons = box->detailedText().isEmpty() ? 1 : 2;
+        if (box->buttons().size() != buttons || box->standardButtons() != QMessageBox::Ok)
             faults.append(u"buttons"_s);
         if (box->parentWidget() != m_owner || !box->isModal())
             faults.append(u"not modal to the window"_s);
@@ -151,6 +159,7 @@ private slots:
     void wholeRuns_data();
     void wholeRuns();
     void undoButton();
+    void undoOfManyMissingFilesListsTheFirstOnes();
     void settingsButton_data();
     void settingsButton();
     void closing_data();
@@ -657,6 +666,41 @@ void MainWindowTest::undoButton()
     QCOMPARE(w.status(), kReadyText);
     QCOMPARE(w.closer.faults, QStringList());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// A box that lists files fits the screen whatever their count and keeps the whole list in its
+// detailed text.
+void MainWindowTest::undoOfManyMissingFilesListsTheFirstOnes()
+{
+    QStringList names;
+    for (int i = 0; i < 1000; ++i)
+        names.append(u"f%1.txt"_s.arg(i, 4, 10, QChar(u'0')));
+    TestFolder folder;
+    QVERIFY(folder.create(names));
+    Window w(m_programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
+    for (const QString &name : names)
+        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+
+    w.click(u"cmdUndo"_s);
+
+    const QStringList boxes = w.closer.takeBoxes();
+    QCOMPARE(boxes.size(), 2);
+    const QStringList shown = boxes.first().split(u'\n');
+    // The message, a blank line, the header, the first files and how many more.
+    QCOMPARE(shown.size(), 3 + kFilesShownInBox + 1);
+    QCOMPARE(
+        shown.at(3), u"new_f0000.txt → f0000.txt（実行後にファイルが見つからなくなっています）"_s);
+    QCOMPARE(shown.last(),
+        u"ほか %1 件（すべてのファイルは詳細に表示されます）"_s.arg(1000 - kFilesShownInBox));
+    const QStringList detailed = boxes.last().split(u'\n');
+    QCOMPARE(detailed.size(), 1 + 1000);
+    QCOMPARE(detailed.last(),
+        u"new_f0999.txt → f0999.txt（実行後にファイルが見つからなくなっています）"_s);
+    QCOMPARE(w.closer.faults, QStringList());
 }
 
 // The settings button opens the picker on the work folder and disables the undo whatever the

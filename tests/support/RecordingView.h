@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Records what the user sees, in the order the user would see it, as one text an event:
-// "status: <text>", "box: <title>: <prompt>", "undo: on" or "undo: off". It stands in for the
+// "status: <text>", "box: <title>: <prompt>" (followed by "details: <text>" where the box has a
+// detailed text), "undo: on" or "undo: off". It stands in for the
 // window below it (the run view and the chooser's message boxes); the window tests record the
 // real boxes in the same form.
 class RecordingView final : public RunView, public MessageSink {
@@ -25,6 +26,13 @@ public:
     void showMessage(const QString &prompt, const QString &title) override
     {
         events.append(box(title, prompt));
+    }
+    void showMessage(
+        const QString &prompt, const QString &title, const QString &detailedText) override
+    {
+        showMessage(prompt, title);
+        if (!detailedText.isEmpty())
+            events.append(QStringLiteral("details: ") + detailedText);
     }
     void setUndoEnabled(bool enabled) override { events.append(undo(enabled)); }
 
