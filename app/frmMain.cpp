@@ -109,11 +109,12 @@ bool isTypedCharacter(const QKeyEvent &event)
 
 } // namespace
 
-frmMain::frmMain(const PickerFactory &makePicker, QString applicationFolder, QWidget *parent)
+frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget *parent)
     : QWidget(parent)
+    , filList(places.ownFiles())
     , m_run(filList, m_renamer, *this)
     , m_picker(makePicker(*this))
-    , m_applicationFolder(std::move(applicationFolder))
+    , m_places(std::move(places))
 {
     setWindowTitle(u"Kestrin"_s);
     setWindowIcon(programIcon());
@@ -240,7 +241,8 @@ void frmMain::setUpTabOrder()
 
 void frmMain::Form_Load()
 {
-    objSetfolder.emplace(*m_picker, static_cast<MessageSink &>(*this), m_applicationFolder);
+    objSetfolder.emplace(*m_picker, static_cast<MessageSink &>(*this), m_places.settingsFolder,
+        m_places.fallbackFolder);
     objSetfolder->Setobj(*lblWorkpath);
     objSetfolder->SetBegin();
 

@@ -6,6 +6,7 @@
 #include "rename/BatchRun.h"
 #include "rename/RunView.h"
 #include "settings/MessageSink.h"
+#include "settings/ProgramPlaces.h"
 #include "settings/clsSetfolder.h"
 
 #include <QWidget>
@@ -35,8 +36,8 @@ public:
     // Makes the folder picker owned by the window; main passes the real dialog, tests a double.
     using PickerFactory = std::function<std::unique_ptr<FolderPicker>(QWidget &owner)>;
 
-    // applicationFolder holds the settings file and is the fallback work folder.
-    frmMain(const PickerFactory &makePicker, QString applicationFolder, QWidget *parent = nullptr);
+    // places says where the settings file is and which folder is the fallback work folder.
+    frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget *parent = nullptr);
     ~frmMain() override;
 
 protected:
@@ -85,7 +86,7 @@ private:
     NoReplaceRename m_renamer;
     BatchRun m_run;
     std::unique_ptr<FolderPicker> m_picker;
-    QString m_applicationFolder;
+    ProgramPlaces m_places;
     std::optional<clsSetfolder> objSetfolder;
     bool m_busy = false;
 };

@@ -1,14 +1,13 @@
+#include "app/DesktopApplication.h"
 #include "app/frmMain.h"
-#include "platform/ApplicationFolder.h"
 #include "platform/DialogFolderPicker.h"
-
-#include <QApplication>
+#include "settings/ProgramPlaces.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const auto app = startDesktopApplication(argc, argv);
     frmMain window([](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
-        applicationFolder());
+        currentProgramPlaces());
     window.show();
-    return app.exec();
+    return app->exec();
 }

@@ -4,8 +4,8 @@
 
 #include "app/frmMain.h"
 #include "bench/Median.h"
-#include "platform/ApplicationFolder.h"
 #include "platform/DialogFolderPicker.h"
+#include "settings/ProgramPlaces.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -49,7 +49,7 @@ int runChild(int argc, char *argv[], const QString &kind)
     if (kind == u"kestrin") {
         window = std::make_unique<frmMain>(
             [](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
-            applicationFolder());
+            currentProgramPlaces());
     } else {
         window = std::make_unique<QWidget>();
         window->setWindowTitle(u"Kestrin"_s);

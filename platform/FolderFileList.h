@@ -4,10 +4,16 @@
 #include "platform/PlainFileListing.h"
 
 #include <QList>
+#include <QStringList>
 
 // The file list over a real folder of the file system.
 class FolderFileList final : public FileList {
 public:
+    // ownFiles are the program's own files (its executable and its settings file, as full
+    // paths): when the listed folder is one of theirs, they are left out like hidden files, so
+    // a run never renames the program itself.
+    explicit FolderFileList(QStringList ownFiles = {});
+
     void setPath(const QString &folder) override;
     void refresh() override;
     int count() const override { return static_cast<int>(m_files.size()); }
@@ -15,6 +21,9 @@ public:
     FileId identity(int index) const override { return m_files.at(index).identity; }
 
 private:
+    void read(const QString &folder);
+
+    QStringList m_ownFiles;
     QString m_folder;
     QList<ListedFile> m_files;
 };

@@ -5,6 +5,8 @@
 #include "platform/TextFile.h"
 #include "settings/SettingsMessages.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace basInfodrv {
@@ -14,14 +16,14 @@ namespace {
     // The two lines the program writes hold at most the longest path a system takes (4,096 bytes on
     // Linux; 32,767 characters of up to two bytes each in a Windows code page). A larger file is
     // not one the program wrote: it counts as no settings file, so the start-up falls back to the
-    // program's folder and the next confirmed choice replaces the file.
+    // fallback work folder and the next confirmed choice replaces the file.
     constexpr qsizetype kMaxSettingsBytes = 80 * 1024;
 
 } // namespace
 
-QString Getinfo(const QString &key, const QString &applicationFolder)
+QString Getinfo(const QString &key, const QString &settingsFolder)
 {
-    const QString path = withTrailingSeparator(applicationFolder) + u"Filepath.ini"_s;
+    const QString path = withTrailingSeparator(settingsFolder) + u"Filepath.ini"_s;
     if (key == u"returnpath"_s)
         return path;
 
@@ -43,13 +45,16 @@ QString Getinfo(const QString &key, const QString &applicationFolder)
     return {};
 }
 
-void writeWorkFolder(const QString &folder, const QString &applicationFolder)
+void writeWorkFolder(const QString &folder, const QString &settingsFolder)
 {
-    const QString path = Getinfo(u"returnpath"_s, applicationFolder);
+    const QString path = Getinfo(u"returnpath"_s, settingsFolder);
     // One line per setting: a line break in the path would end it early, and the file would
     // read back as another folder.
     if (folder.contains(u'\n') || folder.contains(u'\r'))
         throw OperationError(SettingsMessages::kLineBreakInFolder);
+    // An installed copy's settings folder is made on the first write; a failure to make it
+    // shows as the write's own failure below.
+    QDir().mkpath(settingsFolder);
     // The old file stays in place until the new one is complete.
     writeTextLines(path, { u"[DEFAULT]"_s, u"DEFAULTPATH="_s + folder });
 }

@@ -13,10 +13,12 @@
 
 using namespace Qt::StringLiterals;
 
-clsSetfolder::clsSetfolder(FolderPicker &picker, MessageSink &messages, QString applicationFolder)
+clsSetfolder::clsSetfolder(
+    FolderPicker &picker, MessageSink &messages, QString settingsFolder, QString fallbackFolder)
     : m_picker(picker)
     , m_messages(messages)
-    , m_applicationFolder(std::move(applicationFolder))
+    , m_settingsFolder(std::move(settingsFolder))
+    , m_fallbackFolder(std::move(fallbackFolder))
 {
 }
 
@@ -24,7 +26,7 @@ void clsSetfolder::SetBegin()
 {
     if (!objLabel)
         return;
-    const QString remembered = basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_applicationFolder);
+    const QString remembered = basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_settingsFolder);
     // An empty value names no folder; the lookup ends every other value in the separator. A path
     // that does not survive the file-name encoding could name another folder than the one meant.
     if (remembered != basInfodrv::kNothing && survivesFileNameEncoding(remembered)
@@ -32,7 +34,7 @@ void clsSetfolder::SetBegin()
         objLabel->setCaption(remembered);
         return;
     }
-    objLabel->setCaption(withTrailingSeparator(m_applicationFolder));
+    objLabel->setCaption(withTrailingSeparator(m_fallbackFolder));
 }
 
 void clsSetfolder::Opendlg()
@@ -52,7 +54,7 @@ void clsSetfolder::Opendlg()
     objLabel->setCaption(withTrailingSeparator(chosen));
     // The file gets the folder as the picker gave it, not the caption read back.
     try {
-        basInfodrv::writeWorkFolder(chosen, m_applicationFolder);
+        basInfodrv::writeWorkFolder(chosen, m_settingsFolder);
     } catch (const OperationError &error) {
         m_messages.showMessage(
             SettingsMessages::kNotRemembered.arg(error.reason()), SettingsMessages::kErrorTitle);

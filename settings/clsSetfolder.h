@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ApplicationFolder.h"
-
 #include <QString>
 
 class CaptionHolder;
@@ -9,11 +7,12 @@ class FolderPicker;
 class MessageSink;
 
 // Looks after the work folder, whose only store while the program runs is the caption of the
-// bound label: fills it at start-up from the settings file or with the program's folder, and
+// bound label: fills it at start-up from the settings file or with the fallback folder, and
 // lets the user choose a new one, which it writes to the settings file.
 //
 // The window's use, in this order:
-//   clsSetfolder objSetfolder(picker, messages);   // picker: DialogFolderPicker(this)
+//   clsSetfolder objSetfolder(picker, messages,    // picker: DialogFolderPicker(this)
+//       places.settingsFolder, places.fallbackFolder);
 //   objSetfolder.Setobj(workFolderLabel);          // at load
 //   objSetfolder.SetBegin();
 //   objSetfolder.Opendlg();                        // at each click of the settings button
@@ -23,9 +22,10 @@ class MessageSink;
 // label they do nothing.
 class clsSetfolder {
 public:
-    // applicationFolder is the program's folder, which holds the settings file and is the
-    // fallback work folder; tests pass a folder of their own.
-    clsSetfolder(FolderPicker &picker, MessageSink &messages, QString applicationFolder);
+    // settingsFolder holds the settings file; fallbackFolder is the work folder when none is
+    // remembered (see ProgramPlaces). Tests pass folders of their own.
+    clsSetfolder(FolderPicker &picker, MessageSink &messages, QString settingsFolder,
+        QString fallbackFolder);
 
     // Binds the label whose caption holds the work folder.
     void Setobj(CaptionHolder &label) { objLabel = &label; }
@@ -33,7 +33,7 @@ public:
     void Releaseobj() { objLabel = nullptr; }
 
     // Sets the caption to the remembered work folder when it still exists and its path survives
-    // the file-name encoding, otherwise to the program's folder; either way it ends in the
+    // the file-name encoding, otherwise to the fallback folder; either way it ends in the
     // separator. Shows nothing.
     void SetBegin();
 
@@ -49,5 +49,6 @@ private:
     CaptionHolder *objLabel = nullptr;
     FolderPicker &m_picker;
     MessageSink &m_messages;
-    QString m_applicationFolder;
+    QString m_settingsFolder;
+    QString m_fallbackFolder;
 };

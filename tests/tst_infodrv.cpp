@@ -32,7 +32,7 @@ private:
 
 void TestInfodrv::settingsFilePath_data()
 {
-    QTest::addColumn<QString>("applicationFolder");
+    QTest::addColumn<QString>("settingsFolder");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("separator added between folder and file")
@@ -44,10 +44,10 @@ void TestInfodrv::settingsFilePath_data()
 
 void TestInfodrv::settingsFilePath()
 {
-    QFETCH(QString, applicationFolder);
+    QFETCH(QString, settingsFolder);
     QFETCH(QString, expected);
     // The file need not exist: none of these folders holds one.
-    QCOMPARE(basInfodrv::Getinfo(u"returnpath"_s, applicationFolder), expected);
+    QCOMPARE(basInfodrv::Getinfo(u"returnpath"_s, settingsFolder), expected);
 }
 
 void TestInfodrv::lookup_data()
@@ -195,19 +195,19 @@ void TestInfodrv::writeFailureIsReported()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A regular file as the program's folder: nothing can be created inside it, even as root.
-    QString applicationFolder = folder(dir);
+    QString settingsFolder = folder(dir);
     if (blockedFolder) {
-        applicationFolder += kPathSeparator + u"plain-file"_s;
-        QVERIFY(writeBytes(applicationFolder, "x"));
+        settingsFolder += kPathSeparator + u"plain-file"_s;
+        QVERIFY(writeBytes(settingsFolder, "x"));
     }
-    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, applicationFolder);
+    const QString settingsFile = basInfodrv::Getinfo(u"returnpath"_s, settingsFolder);
     // The file as an earlier choice left it, where the folder can hold one.
     const QByteArray old = systemBytes(native(u"[DEFAULT]\r\nDEFAULTPATH=/old/\r\n"_s));
     if (!blockedFolder)
         QVERIFY(writeBytes(settingsFile, old));
 
     try {
-        basInfodrv::writeWorkFolder(workFolder, applicationFolder);
+        basInfodrv::writeWorkFolder(workFolder, settingsFolder);
         QFAIL("the failed write was not reported");
     } catch (const OperationError &error) {
         const QString expected = reasonHolds == u"<file>"_s ? settingsFile : reasonHolds;

@@ -93,7 +93,8 @@ public:
                 picker = scripted.get();
                 return scripted;
             },
-            QDir::toNativeSeparators(programFolder))
+            decideProgramPlaces(
+                { QDir::toNativeSeparators(programFolder + u"/kestrin"_s), {}, true }))
         , closer(&window)
     {
         window.show();
@@ -160,6 +161,7 @@ private slots:
     void wholeRuns();
     void undoButton();
     void undoOfManyMissingFilesListsTheFirstOnes();
+    void firstRunLeavesProgramFilesAlone();
     void settingsButton_data();
     void settingsButton();
     void closing_data();
@@ -701,6 +703,22 @@ void MainWindowTest::undoOfManyMissingFilesListsTheFirstOnes()
     QCOMPARE(detailed.last(),
         u"new_f0999.txt → f0999.txt（実行後にファイルが見つからなくなっています）"_s);
     QCOMPARE(w.closer.faults, QStringList());
+}
+
+// At the first start the work folder is the program's own folder; a run there renames every
+// file but the program and its settings file.
+void MainWindowTest::firstRunLeavesProgramFilesAlone()
+{
+    QTemporaryDir programFolder;
+    QDir program(programFolder.path());
+    for (const QString &name : { u"a.txt"_s, u"kestrin"_s, u"Filepath.ini"_s })
+        QVERIFY(QFile(program.filePath(name)).open(QIODevice::WriteOnly));
+    Window w(programFolder.path());
+    w.field(u"txtPosition(0)"_s)->setText(u"x_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
+    QCOMPARE(program.entryList(QDir::Files, QDir::Name),
+        (QStringList { u"Filepath.ini"_s, u"kestrin"_s, u"x_a.txt"_s }));
 }
 
 // The settings button opens the picker on the work folder and disables the undo whatever the

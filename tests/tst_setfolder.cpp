@@ -104,7 +104,7 @@ void TestSetfolder::setBegin()
     if (!contents.isNull())
         QVERIFY(writeBytes(settingsFile(), contents));
 
-    clsSetfolder setfolder(m_picker, m_messages, m_app);
+    clsSetfolder setfolder(m_picker, m_messages, m_app, m_app);
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
 
@@ -119,7 +119,7 @@ void TestSetfolder::setBeginInRootFolder()
     if (QFile::exists(basInfodrv::Getinfo(u"returnpath"_s, root)))
         QSKIP("this machine's root folder holds a settings file");
 
-    clsSetfolder setfolder(m_picker, m_messages, root);
+    clsSetfolder setfolder(m_picker, m_messages, root, root);
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
 
@@ -148,7 +148,7 @@ void TestSetfolder::opendlgConfirmed()
             .replace(u"<root>"_s, QDir::toNativeSeparators(QDir::rootPath()));
     };
 
-    clsSetfolder setfolder(m_picker, m_messages, m_app);
+    clsSetfolder setfolder(m_picker, m_messages, m_app, m_app);
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
     const QString start = m_label.text;
@@ -164,7 +164,7 @@ void TestSetfolder::opendlgConfirmed()
     // The next start comes back to the chosen folder when it exists.
     if (QFileInfo(m_label.text).isDir()) {
         PlainCaption nextLabel;
-        clsSetfolder next(m_picker, m_messages, m_app);
+        clsSetfolder next(m_picker, m_messages, m_app, m_app);
         next.Setobj(nextLabel);
         next.SetBegin();
         QCOMPARE(nextLabel.text, resolve(expected));
@@ -184,7 +184,7 @@ void TestSetfolder::opendlgCancelled()
     }
     const QDateTime before = QFileInfo(settingsFile()).lastModified();
 
-    clsSetfolder setfolder(m_picker, m_messages, m_app);
+    clsSetfolder setfolder(m_picker, m_messages, m_app, m_app);
     setfolder.Setobj(m_label);
     m_label.text = u"caption as it was"_s;
     m_picker.answer = QString();
@@ -206,7 +206,7 @@ void TestSetfolder::opendlgWriteFailureKeepsFolder()
     const QString photos = inApp(u"photos"_s) + kPathSeparator;
     QVERIFY(QDir().mkpath(photos));
 
-    clsSetfolder setfolder(m_picker, m_messages, blocked);
+    clsSetfolder setfolder(m_picker, m_messages, blocked, blocked);
     setfolder.Setobj(m_label);
     m_label.text = m_app + kPathSeparator;
     m_picker.answer = photos;
@@ -222,7 +222,7 @@ void TestSetfolder::opendlgWriteFailureKeepsFolder()
 
 void TestSetfolder::unboundDoesNothing()
 {
-    clsSetfolder setfolder(m_picker, m_messages, m_app);
+    clsSetfolder setfolder(m_picker, m_messages, m_app, m_app);
     m_picker.answer = inApp(u"photos"_s);
     setfolder.SetBegin();
     setfolder.Opendlg();

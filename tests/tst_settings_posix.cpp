@@ -87,7 +87,7 @@ void TestSettingsPosix::folderEndingInSpaceIsTheOneRenamed()
     for (const char *folder : { "/work /a.txt", "/work/a.txt" })
         QVERIFY(writeBytes(m_dir->path() + QString::fromUtf8(folder), "a"));
 
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     m_picker.answer = chosen;
     setfolder.Opendlg();
@@ -95,7 +95,7 @@ void TestSettingsPosix::folderEndingInSpaceIsTheOneRenamed()
     QCOMPARE(m_label.text, chosen + u'/');
     QCOMPARE(readBytes(settingsFile()), settingsBytes(QFile::encodeName(chosen + u'/')));
     PlainCaption nextStart;
-    clsSetfolder next(m_picker, m_messages, m_dir->path());
+    clsSetfolder next(m_picker, m_messages, m_dir->path(), m_dir->path());
     next.Setobj(nextStart);
     next.SetBegin();
     QCOMPARE(nextStart.text, chosen + u'/');
@@ -134,7 +134,7 @@ void TestSettingsPosix::chosenFolderThatIsNotTextIsRefused()
     const QByteArray old = settingsBytes(QFile::encodeName(appFolder()));
     QVERIFY(writeBytes(settingsFile(), old));
 
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     m_label.text = u"caption as it was"_s;
     m_picker.answer = appFolder() + answer;
@@ -164,7 +164,7 @@ void TestSettingsPosix::rememberedFolderThatIsNotTextFallsBack()
     QVERIFY(!remembered.isEmpty());
     QVERIFY(writeBytes(settingsFile(), settingsBytes(remembered + '/')));
 
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
 
@@ -188,7 +188,7 @@ void TestSettingsPosix::folderWithLineBreakIsUsedButNotRemembered()
     const QByteArray old = settingsBytes(QFile::encodeName(appFolder()));
     QVERIFY(writeBytes(settingsFile(), old));
 
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     m_picker.answer = chosen;
     setfolder.Opendlg();
@@ -225,7 +225,7 @@ void TestSettingsPosix::specialSettingsFileCountsAsNone()
         QCOMPARE(::symlink(QFile::encodeName(kind).constData(), path.constData()), 0);
 
     QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_dir->path()), basInfodrv::kNothing);
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
     QCOMPARE(m_label.text, appFolder());
@@ -246,7 +246,7 @@ void TestSettingsPosix::failedWriteKeepsTheOldFile()
     rlimit limited = before;
     limited.rlim_cur = 8;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    clsSetfolder setfolder(m_picker, m_messages, m_dir->path());
+    clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
     setfolder.Setobj(m_label);
     m_picker.answer = photos;
     setfolder.Opendlg();

@@ -1,0 +1,18 @@
+#include "platform/FolderWritable.h"
+
+#include <QFileInfo>
+
+// Qt checks the folder's access control list only while this counter is above zero; otherwise
+// it looks at the read-only attribute alone, which Windows ignores on folders.
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+
+bool folderWritable(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    ++qt_ntfs_permission_lookup;
+    const QFileInfo info(folder);
+    const bool writable = info.isDir() && info.isWritable();
+    --qt_ntfs_permission_lookup;
+    return writable;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program runs from, as the start-up finds it; tests give places of their own.
+struct ProgramLocation {
+    QString executable; // the running program file, a full path
+    QStringList installBinFolders; // the bin folders the build installs the program into
+    bool folderWritable = false; // whether the user may create files beside the executable
+};
+
+// Where this run keeps its settings and which folder it works on when none is remembered. A copy
+// run from a folder the build installs into, or from a folder the user cannot write, is
+// installed: its settings file is "kestrin/Filepath.ini" in the user's settings folder
+// ($XDG_CONFIG_HOME, else ~/.config, on Linux) and the fallback is the user's home folder. Any
+// other copy is portable: the settings file and the fallback are the program's own folder.
+struct ProgramPlaces {
+    bool installed = false;
+    QString executable; // the program file, never renamed by a run
+    QString settingsFolder; // the folder of Filepath.ini, created on its first write
+    QString fallbackFolder; // the work folder when none is remembered or it has gone
+
+    // The settings file's full path.
+    QString settingsFile() const;
+    // The program's own files, which the file list leaves out: the executable and the settings
+    // file.
+    QStringList ownFiles() const { return { executable, settingsFile() }; }
+};
+
+// The decision between the two, from the facts alone; the user's folders come from the
+// environment.
+ProgramPlaces decideProgramPlaces(const ProgramLocation &location);
+
+// The places of the running program, for main to decide once at start-up.
+ProgramPlaces currentProgramPlaces();
