@@ -1,18 +1,45 @@
 #include "app/Spinner.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Drawn over the arrows while the spinner has the focus; clicks pass through it.
+class FocusRing final : public QWidget {
+public:
+    explicit FocusRing(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int kWidth = 2;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));
+        painter.drawRect(
+            QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    }
+};
+
+} // namespace
+
 Spinner::Spinner(QWidget *parent)
     : QWidget(parent)
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
+    , m_focusRing(new FocusRing(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton *button : { m_up, m_down }) {
@@ -21,6 +48,8 @@ Spinner::Spinner(QWidget *parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(u"増やす"_s);
+    m_down->setAccessibleName(u"減らす"_s);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
@@ -32,6 +61,33 @@ void Spinner::setBuddy(QWidget *buddy)
     m_buddy = buddy;
     if (m_buddy)
         m_buddy->installEventFilter(this);
+    placeArrows();
+}
+
+QRect Spinner::arrowArea() const
+{
+    QRect area = rect();
+    if (m_buddy && m_buddy->parentWidget() == parentWidget()
+        && m_buddy->geometry().intersects(geometry()) && m_buddy->x() < x()) {
+        area.setLeft(std::min(m_buddy->geometry().right() + 1 - x(), width() - 1));
+    }
+    return area;
+}
+
+void Spinner::placeArrows()
+{
+    const QRect area = arrowArea();
+    const int upperHeight = area.height() / 2;
+    m_up->setGeometry(area.x(), area.y(), area.width(), upperHeight);
+    m_down->setGeometry(
+        area.x(), area.y() + upperHeight, area.width(), area.height() - upperHeight);
+    m_focusRing->setGeometry(area);
+    m_focusRing->raise();
+    // Clicks on the uncovered strip go to the buddy below.
+    if (area == rect())
+        clearMask();
+    else
+        setMask(area);
 }
 
 qint64 Spinner::startValue() const
@@ -62,6 +118,8 @@ void Spinner::stepBy(int steps)
 
 bool Spinner::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_buddy && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeArrows();
     if (watched == m_buddy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -84,18 +142,17 @@ void Spinner::keyPressEvent(QKeyEvent *event)
 
 void Spinner::resizeEvent(QResizeEvent *)
 {
-    const int upperHeight = height() / 2;
-    m_up->setGeometry(0, 0, width(), upperHeight);
-    m_down->setGeometry(0, upperHeight, width(), height() - upperHeight);
+    placeArrows();
 }
 
-// The buttons take no focus themselves, so the spinner shows its own focus as a frame around them.
-void Spinner::paintEvent(QPaintEvent *)
+void Spinner::focusInEvent(QFocusEvent *event)
 {
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    m_focusRing->show();
+    QWidget::focusInEvent(event);
+}
+
+void Spinner::focusOutEvent(QFocusEvent *event)
+{
+    m_focusRing->hide();
+    QWidget::focusOutEvent(event);
 }

@@ -9,7 +9,9 @@ class QToolButton;
 // Two small arrow buttons that step a number within [minimum, maximum] and write it into a
 // buddy widget's property as text. A step starts from the number the buddy shows when it holds
 // one (the result is clamped to the range), and from the spinner's own value otherwise. Up and Down
-// pressed in the buddy or in the spinner step it as well.
+// pressed in the buddy or in the spinner step it as well. Where the spinner's place overlaps its
+// buddy, the arrows stand beside the buddy rather than over its border. A ring in the highlight
+// colour shows the keyboard focus.
 class Spinner final : public QWidget {
     Q_OBJECT
 
@@ -35,14 +37,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The number a step starts from: the buddy's, when it shows one.
     qint64 startValue() const;
+    // The part of the spinner's place that its buddy, beside it in the same container, leaves free.
+    QRect arrowArea() const;
+    void placeArrows();
 
     QToolButton *m_up;
     QToolButton *m_down;
+    QWidget *m_focusRing;
     QPointer<QWidget> m_buddy;
     QByteArray m_buddyProperty;
     int m_minimum = 0;

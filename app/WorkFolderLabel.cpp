@@ -1,15 +1,33 @@
 #include "app/WorkFolderLabel.h"
 
+#include "app/TightLines.h"
+#include "app/WorkFolderLines.h"
+
+#include <QPainter>
+
 WorkFolderLabel::WorkFolderLabel(QWidget *parent)
     : QLabel(parent)
 {
     // A folder name is never markup.
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
 }
 
 void WorkFolderLabel::setCaption(const QString &caption)
 {
     setText(caption);
     setToolTip(caption);
+    setAccessibleDescription(caption);
+}
+
+QStringList WorkFolderLabel::shownLines() const
+{
+    return workFolderLines(text(), QFontMetricsF(font()), contentsRect().width());
+}
+
+void WorkFolderLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    drawTightLines(painter, font(), shownLines(), contentsRect());
 }

@@ -1,10 +1,10 @@
 #include "app/WrappingCheckBox.h"
 
+#include "app/TightLines.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
-
-#include <algorithm>
 
 void WrappingCheckBox::paintEvent(QPaintEvent *)
 {
@@ -21,33 +21,17 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(wrapping);
-    QList<QTextLine> lines;
+    QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(textRect.width());
-        lines.append(line);
+        lines.append(text().mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
-    if (lines.isEmpty())
-        return;
 
-    // Lines go one font height apart, or closer when that is what fits, but never so close
-    // that the drawn glyphs touch; the block of glyphs is centred in the box.
-    const QFontMetricsF metrics(font());
-    const QRectF glyphs = metrics.tightBoundingRect(text());
-    const qsizetype gaps = lines.size() - 1;
-    qreal pitch = metrics.height();
-    if (gaps > 0)
-        pitch = std::clamp(
-            (textRect.height() - glyphs.height()) / qreal(gaps), glyphs.height() + 1, pitch);
-    const qreal blockHeight = gaps * pitch + glyphs.height();
-    const qreal firstBaseline
-        = textRect.top() + (textRect.height() - blockHeight) / 2 - glyphs.top();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i].setPosition(QPointF(0, firstBaseline + i * pitch - lines[i].ascent()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    layout.draw(&painter, QPointF(textRect.left(), 0));
+    drawTightLines(painter, font(), lines, textRect);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

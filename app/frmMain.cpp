@@ -1,12 +1,13 @@
 #include "app/frmMain.h"
 
+#include "app/CaptionFrame.h"
 #include "app/Spinner.h"
+#include "app/TwipsScale.h"
 #include "app/WorkFolderLabel.h"
 #include "app/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -33,13 +34,6 @@ QIcon programIcon()
     return icon;
 }
 
-// Positions and sizes are written in twips (1/1440 inch), so that every number matches the
-// form's design; at 96 dpi 15 twips make a device-independent pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
 {
     widget->setObjectName(name);
@@ -58,16 +52,18 @@ QPushButton *button(
     return place(new QPushButton(caption, parent), name, geometry);
 }
 
-QGroupBox *frame(
+CaptionFrame *frame(
     QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
-    return place(new QGroupBox(caption, parent), name, geometry);
+    return place(new CaptionFrame(caption, parent), name, geometry);
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
     QLabel *result = place(new QLabel(caption, parent), name, geometry);
     result->setTextFormat(Qt::PlainText);
+    // Room for glyphs that reach left of where their text starts.
+    result->setContentsMargins(2, 0, 0, 0);
     return result;
 }
 
@@ -120,8 +116,9 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget 
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(0, 0, 7650, 6345).size());
-    createControls();
+    const TwipsScale twips(font());
+    setFixedSize(twips.size(7650, 6345));
+    createControls(twips);
     setUpTabOrder();
     Form_Load();
 }
@@ -129,66 +126,76 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget 
 frmMain::~frmMain() = default;
 
 // Controls in their order of creation, so that later ones lie on top where they overlap.
-// Inside a group box, positions count from the box's own top-left corner.
-void frmMain::createControls()
+// Inside a frame, positions count from the frame's own top-left corner.
+void frmMain::createControls(const TwipsScale &twips)
 {
-    cmdUndo = button(this, u"cmdUndo"_s, u"やり直し(&R)"_s, twips(4560, 5910, 1335, 345));
+    cmdUndo = button(this, u"cmdUndo"_s, u"やり直し(&R)"_s, twips.rect(4560, 5910, 1335, 345));
     cmdUndo->setEnabled(false);
-    cmdExit = button(this, u"cmdExit"_s, u"終了(&E)"_s, twips(5910, 5910, 1335, 345));
+    cmdExit = button(this, u"cmdExit"_s, u"終了(&E)"_s, twips.rect(5910, 5910, 1335, 345));
 
-    QGroupBox *frame3 = frame(this, u"Frame3"_s, u"作業フォルダ"_s, twips(300, 90, 6975, 975));
-    cmdShowdlg = button(frame3, u"cmdShowdlg"_s, u"設定(&S)"_s, twips(5010, 390, 1545, 345));
-    lblWorkpath = place(new WorkFolderLabel(frame3), u"lblWorkpath"_s, twips(300, 390, 4125, 435));
+    CaptionFrame *frame3
+        = frame(this, u"Frame3"_s, u"作業フォルダ"_s, twips.rect(300, 90, 6975, 975));
+    cmdShowdlg = button(frame3, u"cmdShowdlg"_s, u"設定(&S)"_s, twips.rect(5010, 390, 1545, 345));
+    lblWorkpath
+        = place(new WorkFolderLabel(frame3), u"lblWorkpath"_s, twips.rect(300, 390, 4125, 435));
 
-    QGroupBox *frame2 = frame(this, u"Frame2"_s, QString(), twips(300, 1140, 6945, 4665));
+    CaptionFrame *frame2 = frame(this, u"Frame2"_s, QString(), twips.rect(300, 1140, 6945, 4665));
 
-    QGroupBox *frame7 = frame(frame2, u"Frame7"_s, u"指定名付加"_s, twips(120, 390, 6675, 885));
+    CaptionFrame *frame7
+        = frame(frame2, u"Frame7"_s, u"指定名付加"_s, twips.rect(120, 390, 6675, 885));
     txtPosition[0] = textBox(
-        frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips(120, 330, 1545, 345));
-    QGroupBox *addPlace
-        = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips(1980, 150, 2055, 555));
-    optBtn[4] = option(addPlace, 4, u"．前"_s, twips(1260, 180, 645, 315));
-    optBtn[0] = option(addPlace, 0, u"前"_s, twips(180, 180, 585, 315));
-    optBtn[1] = option(addPlace, 1, u"後"_s, twips(750, 180, 645, 315));
-    cmdFrmmain[0]
-        = button(frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips(4890, 330, 1545, 345));
+        frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips.rect(120, 330, 1545, 345));
+    CaptionFrame *addPlace
+        = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips.rect(1980, 150, 2055, 555));
+    optBtn[4] = option(addPlace, 4, u"．前"_s, twips.rect(1260, 180, 645, 315));
+    optBtn[0] = option(addPlace, 0, u"前"_s, twips.rect(180, 180, 585, 315));
+    optBtn[1] = option(addPlace, 1, u"後"_s, twips.rect(750, 180, 645, 315));
+    cmdFrmmain[0] = button(
+        frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips.rect(4890, 330, 1545, 345));
 
-    QGroupBox *frame6 = frame(frame2, u"Frame6"_s, u"指定名変換"_s, twips(120, 1410, 6675, 855));
-    chkStr1 = checkBox(frame6, u"chkStr1"_s, twips(4050, 300, 735, 375));
+    CaptionFrame *frame6
+        = frame(frame2, u"Frame6"_s, u"指定名変換"_s, twips.rect(120, 1410, 6675, 855));
+    chkStr1 = checkBox(frame6, u"chkStr1"_s, twips.rect(4050, 300, 735, 375));
     txtPosition[1] = textBox(
-        frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips(120, 330, 1545, 345));
-    txtPosition[3] = textBox(
-        frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s, twips(2250, 330, 1545, 345));
-    cmdFrmmain[1]
-        = button(frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips(4890, 330, 1545, 345));
-    label(frame6, indexed(u"Label1"_s, 3), u"To"_s, twips(2250, 150, 345, 225));
+        frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips.rect(120, 330, 1545, 345));
+    txtPosition[3] = textBox(frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s,
+        twips.rect(2250, 330, 1545, 345));
+    cmdFrmmain[1] = button(
+        frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips.rect(4890, 330, 1545, 345));
+    // The "To" labels reach into the fields below them: their text keeps to the top.
+    label(frame6, indexed(u"Label1"_s, 3), u"To"_s, twips.rect(2250, 150, 345, 225))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox *frame5 = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips(120, 2430, 6675, 885));
-    chkStr2 = checkBox(frame5, u"chkStr2"_s, twips(4080, 360, 705, 405));
+    CaptionFrame *frame5
+        = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips.rect(120, 2430, 6675, 885));
+    chkStr2 = checkBox(frame5, u"chkStr2"_s, twips.rect(4080, 360, 705, 405));
     txtRange[0] = textBox(
-        frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips(120, 390, 525, 345));
+        frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips.rect(120, 390, 525, 345));
     txtRange[1] = textBox(
-        frame5, indexed(u"txtRange"_s, 1), u"範囲の終了文字列"_s, twips(1140, 390, 525, 345));
+        frame5, indexed(u"txtRange"_s, 1), u"範囲の終了文字列"_s, twips.rect(1140, 390, 525, 345));
     txtPosition[4] = textBox(frame5, indexed(u"txtPosition"_s, 4), u"範囲の変換後の文字列"_s,
-        twips(2250, 390, 1545, 345));
-    cmdFrmmain[2]
-        = button(frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips(4890, 390, 1545, 345));
-    label(frame5, u"Label2"_s, u"～"_s, twips(630, 390, 525, 225))->setAlignment(Qt::AlignCenter);
-    label(frame5, indexed(u"Label1"_s, 4), u"To"_s, twips(2250, 210, 915, 225));
+        twips.rect(2250, 390, 1545, 345));
+    cmdFrmmain[2] = button(
+        frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips.rect(4890, 390, 1545, 345));
+    label(frame5, u"Label2"_s, u"～"_s, twips.rect(630, 390, 525, 225))
+        ->setAlignment(Qt::AlignCenter);
+    label(frame5, indexed(u"Label1"_s, 4), u"To"_s, twips.rect(2250, 210, 915, 225))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QGroupBox *frame4 = frame(frame2, u"Frame4"_s, u"指定範囲削除"_s, twips(120, 3420, 6675, 885));
+    CaptionFrame *frame4
+        = frame(frame2, u"Frame4"_s, u"指定範囲削除"_s, twips.rect(120, 3420, 6675, 885));
     txtPosition[2] = textBox(
-        frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips(120, 330, 1515, 345));
-    QGroupBox *deleteSide
-        = frame(frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips(2250, 210, 1575, 555));
-    optBtn[3] = option(deleteSide, 3, u"後"_s, twips(690, 180, 705, 315));
-    optBtn[2] = option(deleteSide, 2, u"前"_s, twips(150, 180, 525, 315));
-    cmdFrmmain[3]
-        = button(frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips(4890, 390, 1545, 345));
-    updBtn = place(new Spinner(frame4), u"updBtn"_s, twips(1590, 330, 240, 375));
+        frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips.rect(120, 330, 1515, 345));
+    CaptionFrame *deleteSide = frame(
+        frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips.rect(2250, 210, 1575, 555));
+    optBtn[3] = option(deleteSide, 3, u"後"_s, twips.rect(690, 180, 705, 315));
+    optBtn[2] = option(deleteSide, 2, u"前"_s, twips.rect(150, 180, 525, 315));
+    cmdFrmmain[3] = button(
+        frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips.rect(4890, 390, 1545, 345));
+    updBtn = place(new Spinner(frame4), u"updBtn"_s, twips.rect(1590, 330, 240, 375));
     updBtn->setAccessibleName(u"削除する文字数の増減"_s);
 
-    lblStatus = label(this, u"lblStatus"_s, u"READY"_s, twips(300, 5880, 3255, 345));
+    lblStatus = label(this, u"lblStatus"_s, u"READY"_s, twips.rect(300, 5880, 3255, 345));
 
     optBtn[0]->setChecked(true);
     optBtn[2]->setChecked(true);

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Spinner;
+class TwipsScale;
 class WorkFolderLabel;
 
 // The program's only window: the work-folder group, the four rename groups with their run
@@ -45,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
+    void createControls(const TwipsScale &twips);
     void setUpTabOrder();
 
     void Form_Load();

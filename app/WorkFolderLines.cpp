@@ -1,0 +1,65 @@
+#include "app/WorkFolderLines.h"
+
+#include "platform/PathSeparator.h"
+
+#include <QFontMetricsF>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEllipsis = u"…"_s;
+
+// Whether cutting text at index would split a character in two.
+bool splitsCharacter(const QString &text, qsizetype index)
+{
+    return index > 0 && index < text.size() && text[index].isLowSurrogate();
+}
+
+// The longest beginning of text that fits width, ending after a separator when one does.
+QString fittingStart(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    qsizetype fits = 0;
+    qsizetype fitsAtSeparator = 0;
+    for (qsizetype end = 1; end <= text.size(); ++end) {
+        if (splitsCharacter(text, end))
+            continue;
+        if (metrics.horizontalAdvance(text.left(end)) > width)
+            break;
+        fits = end;
+        if (isPathSeparator(text[end - 1]))
+            fitsAtSeparator = end;
+    }
+    return text.left(fitsAtSeparator > 0 ? fitsAtSeparator : fits);
+}
+
+// The longest end of text that fits width behind prefix, starting at a separator when one does.
+QString fittingEnd(
+    const QString &text, const QString &prefix, const QFontMetricsF &metrics, qreal width)
+{
+    qsizetype fits = text.size();
+    qsizetype fitsAtSeparator = text.size();
+    for (qsizetype start = text.size() - 1; start >= 0; --start) {
+        if (splitsCharacter(text, start))
+            continue;
+        if (metrics.horizontalAdvance(prefix + text.mid(start)) > width)
+            break;
+        fits = start;
+        if (isPathSeparator(text[start]))
+            fitsAtSeparator = start;
+    }
+    return text.mid(fitsAtSeparator < text.size() ? fitsAtSeparator : fits);
+}
+
+} // namespace
+
+QStringList workFolderLines(const QString &path, const QFontMetricsF &metrics, qreal width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return { path };
+    const QString first = fittingStart(path, metrics, width);
+    const QString rest = path.mid(first.size());
+    if (metrics.horizontalAdvance(rest) <= width)
+        return { first, rest };
+    return { first, kEllipsis + fittingEnd(rest, kEllipsis, metrics, width) };
+}

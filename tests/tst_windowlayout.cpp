@@ -1,0 +1,328 @@
+// How the window draws at the desktop's font: every caption whole inside its control, nothing
+// drawn across a neighbour or a frame's border, the window's size. Real widgets, headless; run
+// once at Qt's own scale and once more at a scale factor of 2.
+#include "app/CaptionFrame.h"
+#include "app/WorkFolderLabel.h"
+#include "app/frmMain.h"
+#include "settings/ProgramPlaces.h"
+#include "tests/support/ScriptedFolderPicker.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window at a given application font, built as the program builds it.
+class WindowAtFont {
+public:
+    explicit WindowAtFont(const QFont &font)
+        : m_saved(QApplication::font())
+    {
+        QApplication::setFont(font);
+        window.emplace([](QWidget &) { return std::make_unique<ScriptedFolderPicker>(); },
+            decideProgramPlaces({ m_programFolder.path() + u"/kestrin"_s, {}, true }));
+        window->show();
+        if (!QTest::qWaitForWindowExposed(&*window))
+            qFatal("the window was not shown");
+    }
+    ~WindowAtFont()
+    {
+        window.reset();
+        QApplication::setFont(m_saved);
+    }
+
+    // The controls a user sees, each with its container (the window or a frame).
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->objectName().isEmpty() && widget->isVisible())
+                shown.append(widget);
+        }
+        return shown;
+    }
+
+    QTemporaryDir m_programFolder;
+    QFont m_saved;
+    std::optional<frmMain> window;
+};
+
+// The caption as drawn: without the access-key mark.
+QString drawnCaption(const QString &caption)
+{
+    QString text = caption;
+    return text.replace(u"&"_s, QString());
+}
+
+// The pixels a widget paints, its children included or not, in device pixels of its own.
+QImage drawnPixels(QWidget *widget, bool withChildren)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // A masked widget is drawn from the corner of its mask.
+    const QPoint corner
+        = widget->mask().isEmpty() ? QPoint() : widget->mask().boundingRect().topLeft();
+    widget->render(
+        &image, corner, QRegion(), withChildren ? QWidget::DrawChildren : QWidget::RenderFlags());
+    return image;
+}
+
+bool painted(const QImage &image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height()
+        && qAlpha(image.pixel(x, y)) > 0;
+}
+
+// A pixel that both paint, with the second image placed at offset (device pixels) in the first,
+// and reach extra pixels around every pixel of the first; as "x,y" or empty when none.
+QString firstShared(const QImage &first, const QImage &second, QPoint offset, int reach)
+{
+    for (int y = 0; y < second.height(); ++y) {
+        for (int x = 0; x < second.width(); ++x) {
+            if (!painted(second, x, y))
+                continue;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (painted(first, offset.x() + x + dx, offset.y() + y + dy))
+                        return u"%1,%2"_s.arg(offset.x() + x).arg(offset.y() + y);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The ink of what widget draws: the summed alpha of its pixels.
+qint64 inkOf(QWidget *widget)
+{
+    const QImage image = drawnPixels(widget, true);
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y));
+    }
+    return ink;
+}
+
+// Whether widget loses glyphs at its top or bottom edge: it leaves less ink than when it is
+// given three times its height.
+bool cutAtTopOrBottom(QWidget *widget)
+{
+    const QSize size = widget->size();
+    const qint64 ink = inkOf(widget);
+    widget->resize(size.width(), size.height() * 3);
+    const qint64 roomy = inkOf(widget);
+    widget->resize(size);
+    return ink < roomy * 0.98;
+}
+
+// Where the style draws a button's caption.
+QRect captionContents(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// What fails to fit when caption is drawn in area on one line, or (wrapping) on as many lines
+// as the width needs, which must each fit its width; empty when it fits. Whether wrapped lines
+// fit the height is told by their pixels (see cutAtTopOrBottom).
+QString captionMisfit(const QFont &font, const QString &caption, const QRect &area, bool wrapping)
+{
+    const QFontMetricsF metrics(font);
+    if (!wrapping) {
+        const QSizeF size = metrics.boundingRect(caption).size();
+        if (size.width() > area.width() || size.height() > area.height() + 0.5) {
+            return u"%1x%2 px in %3x%4"_s.arg(size.width())
+                .arg(size.height())
+                .arg(area.width())
+                .arg(area.height());
+        }
+        return {};
+    }
+    QTextLayout layout(caption, font);
+    QTextOption wrapAnywhere;
+    wrapAnywhere.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapAnywhere);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest > area.width() ? u"a line %1 px wide in %2"_s.arg(widest).arg(area.width())
+                                 : QString();
+}
+
+// What fails to fit when text is drawn in a line of the given width; empty when it fits.
+QString widthMisfit(const QFont &font, const QString &text, int width)
+{
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
+    return needed > width ? u"%1 px wide in %2"_s.arg(needed).arg(width) : QString();
+}
+
+QFont fontAt(const QString &family, int points)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty())
+        font.setFamilies({ family });
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowSize_data() { fonts(); }
+    void windowSize();
+    void captionsFit_data() { fonts(); }
+    void captionsFit();
+    void nothingCrosses_data() { fonts(); }
+    void nothingCrosses();
+
+private:
+    void fonts();
+    QString m_bareFamily;
+};
+
+void WindowLayoutTest::initTestCase()
+{
+    m_bareFamily = QFontInfo(QApplication::font()).family();
+}
+
+// Qt's own family at the sizes desktops use, and a Japanese desktop's family with its taller line.
+void WindowLayoutTest::fonts()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    for (int points : { 9, 10, 11, 12 })
+        QTest::addRow("Qt's font, %d pt", points) << QString() << points;
+    for (int points : { 9, 11 })
+        QTest::addRow("Noto Sans CJK JP, %d pt", points) << u"Noto Sans CJK JP"_s << points;
+}
+
+void WindowLayoutTest::windowSize()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+
+    const WindowAtFont w(fontAt(family, points));
+    QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
+    QCOMPARE(w.window->size(), w.window->minimumSize());
+    if (family.isEmpty() && points == 9)
+        QCOMPARE(w.window->size(), QSize(510, 423));
+    else
+        QVERIFY(w.window->width() >= 510 && w.window->height() >= 423);
+    // One factor for both sides: the window keeps its shape.
+    QVERIFY(qAbs(w.window->width() * 423.0 / (w.window->height() * 510.0) - 1) < 0.01);
+}
+
+// Every caption, without its access-key mark, fits inside the area where its control draws it.
+void WindowLayoutTest::captionsFit()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+
+    const WindowAtFont w(fontAt(family, points));
+    QStringList misfits;
+    int checked = 0;
+    for (QWidget *control : w.controls()) {
+        QString misfit;
+        if (const auto *frame = qobject_cast<CaptionFrame *>(control)) {
+            // The frame sets its caption's band by the glyphs themselves: only the width can fail.
+            const QRect area = frame->captionArea();
+            misfit = widthMisfit(frame->font(), frame->title(), area.width());
+            if (!frame->rect().contains(area))
+                misfit += u"caption area outside the frame"_s;
+        } else if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
+            misfit = captionMisfit(button->font(), drawnCaption(button->text()),
+                captionContents(button), qobject_cast<const QCheckBox *>(button) != nullptr);
+        } else if (const auto *label = qobject_cast<QLabel *>(control);
+                   label && !qobject_cast<WorkFolderLabel *>(control)) {
+            // A label's glyphs may stand in a line taller than the label: what counts is that
+            // none is cut, which nothingCrosses checks by its pixels.
+            misfit = widthMisfit(label->font(), label->text(), label->contentsRect().width());
+        } else {
+            continue;
+        }
+        ++checked;
+        if (!misfit.isEmpty())
+            misfits.append(control->objectName() + u": "_s + misfit);
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
+    QCOMPARE(checked, 26);
+}
+
+// No control paints across what a sibling paints, none touches the border or caption of its
+// frame, and no caption of several lines or in a low label is cut at its top or bottom.
+void WindowLayoutTest::nothingCrosses()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+
+    const WindowAtFont w(fontAt(family, points));
+    const qreal ratio = w.window->devicePixelRatioF();
+    const auto devicePos = [ratio](const QWidget *widget) { return (widget->pos() * ratio); };
+    const QList<QWidget *> controls = w.controls();
+    QHash<QWidget *, QImage> drawn;
+    for (QWidget *control : controls)
+        drawn.insert(control, drawnPixels(control, true));
+
+    QStringList faults;
+    for (QWidget *control : controls) {
+        QWidget *container = control->parentWidget();
+        for (QWidget *sibling : controls) {
+            if (sibling->parentWidget() != container
+                || controls.indexOf(sibling) >= controls.indexOf(control))
+                continue;
+            const QString shared = firstShared(
+                drawn[sibling], drawn[control], devicePos(control) - devicePos(sibling), 0);
+            if (!shared.isEmpty()) {
+                faults.append(control->objectName() + u" crosses "_s + sibling->objectName()
+                    + u" at "_s + shared);
+            }
+        }
+        if (qobject_cast<CaptionFrame *>(container)) {
+            const QString shared = firstShared(drawnPixels(container, false), drawn[control],
+                devicePos(control), int(std::ceil(ratio)));
+            if (!shared.isEmpty()) {
+                faults.append(control->objectName() + u" touches the border of "_s
+                    + container->objectName() + u" at "_s + shared);
+            }
+        }
+        if (qobject_cast<QLabel *>(control) || qobject_cast<QCheckBox *>(control)
+            || qobject_cast<QRadioButton *>(control)) {
+            if (cutAtTopOrBottom(control))
+                faults.append(control->objectName() + u" is cut at its top or bottom"_s);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_windowlayout.moc"
