@@ -14,16 +14,12 @@ public:
     // a run never renames the program itself.
     explicit FolderFileList(QStringList ownFiles = {});
 
-    void setPath(const QString &folder) override;
-    void refresh() override;
+    void read(const FolderHandle &folder) override;
     int count() const override { return static_cast<int>(m_files.size()); }
     QString name(int index) const override { return m_files.at(index).name; }
     FileId identity(int index) const override { return m_files.at(index).identity; }
 
 private:
-    void read(const QString &folder);
-
     QStringList m_ownFiles;
-    QString m_folder;
     QList<ListedFile> m_files;
 };

@@ -1,36 +1,35 @@
 #pragma once
 
+#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 
-#include <QFile>
 #include <QString>
 
 #include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <cerrno>
 
-// The folder and the system's reason, as a failure to read it reports them.
-inline OperationError folderError(const QString &folder, int error)
+// Calls visit(entry, folderFd, device) for every entry of the open folder, "." and ".."
+// included, in the order the system gives them; folderFd is the folder's handle, for calls
+// relative to it, and device the folder's, which holds every entry that can be renamed in it.
+// Throws OperationError with the system's reason when the folder cannot be read to its end.
+template <typename Visit> void readFolder(const FolderHandle &folder, Visit &&visit)
 {
-    return OperationError(QStringLiteral("%1: %2").arg(folder, qt_error_string(error)));
-}
-
-// Calls visit(entry, folderFd, device) for every entry of folder, "." and ".." included, in the
-// order the system gives them; device is the folder's, which holds every entry that can be
-// renamed in it. Throws OperationError with the system's reason when the folder cannot be opened
-// or read to its end.
-template <typename Visit> void readFolder(const QString &folder, Visit &&visit)
-{
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        throw folderError(folder, errno);
-    const int folderFd = dirfd(dir);
+    // A description of its own, from the start, for the handle's folder (not by its path).
+    const int folderFd = int(folder.native());
+    const int readFd = openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0)
+        throw OperationError(qt_error_string(errno));
+    DIR *dir = fdopendir(readFd);
+    if (!dir) {
+        const int error = errno;
+        close(readFd);
+        throw OperationError(qt_error_string(error));
+    }
+    const dev_t device = dev_t(folder.identity().volume);
     int readError = 0;
     try {
-        struct stat folderStatus;
-        if (fstat(folderFd, &folderStatus) != 0)
-            throw folderError(folder, errno);
         for (;;) {
             errno = 0; // readdir tells the end from a failure only through errno
             const dirent *entry = readdir(dir);
@@ -38,7 +37,7 @@ template <typename Visit> void readFolder(const QString &folder, Visit &&visit)
                 readError = errno;
                 break;
             }
-            visit(*entry, folderFd, folderStatus.st_dev);
+            visit(*entry, folderFd, device);
         }
     } catch (...) {
         closedir(dir);
@@ -46,5 +45,5 @@ template <typename Visit> void readFolder(const QString &folder, Visit &&visit)
     }
     closedir(dir);
     if (readError != 0)
-        throw folderError(folder, readError);
+        throw OperationError(qt_error_string(readError));
 }

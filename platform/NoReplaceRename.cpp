@@ -4,7 +4,8 @@
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
 
-void NoReplaceRename::rename(const QString &folder, const QString &oldName, const QString &newName)
+void NoReplaceRename::rename(
+    const FolderHandle &folder, const QString &oldName, const QString &newName)
 {
     for (const QString &name : { oldName, newName }) {
         if (!isPlainFileName(name))
@@ -13,5 +14,5 @@ void NoReplaceRename::rename(const QString &folder, const QString &oldName, cons
         if (!isShownFileName(name))
             throw OperationError(PlatformMessages::kHiddenName.arg(name));
     }
-    renameNoReplace(folder + oldName, folder + newName);
+    renameNoReplace(folder, oldName, newName);
 }

@@ -1,5 +1,7 @@
 #include "platform/NoReplaceRename.h"
 
+#include "platform/FolderHandle.h"
+
 #include "platform/OperationError.h"
 
 #include <QFile>
@@ -14,13 +16,13 @@
 namespace {
 
 // link + unlink: atomic no-replace on file systems that refuse RENAME_NOREPLACE.
-int renameByLink(const char *from, const char *to)
+int renameByLink(int dir, const char *from, const char *to)
 {
-    if (link(from, to) != 0)
+    if (linkat(dir, from, dir, to, 0) != 0)
         return errno;
-    if (unlink(from) != 0) {
+    if (unlinkat(dir, from, 0) != 0) {
         const int error = errno;
-        unlink(to); // the file keeps its old name rather than two
+        unlinkat(dir, to, 0); // the file keeps its old name rather than two
         return error;
     }
     return 0;
@@ -28,64 +30,66 @@ int renameByLink(const char *from, const char *to)
 
 // Without hard links (FAT, exFAT) only a check and a rename remain; another process could create
 // the target between the two calls, a narrow race these file systems leave no way to close.
-int renameAfterCheck(const char *from, const char *to)
+int renameAfterCheck(int dir, const char *from, const char *to)
 {
     struct stat target;
-    if (lstat(to, &target) == 0)
+    if (fstatat(dir, to, &target, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
     if (errno != ENOENT)
         return errno;
-    return ::rename(from, to) == 0 ? 0 : errno;
+    return renameat(dir, from, dir, to) == 0 ? 0 : errno;
 }
 
 // On a case-insensitive file system the target of a case-only rename "exists": it is the source
 // itself. One link only, so it is not a second name of the file that rename would leave behind.
-bool isSameSingleEntry(const char *from, const char *to)
+bool isSameSingleEntry(int dir, const char *from, const char *to)
 {
     struct stat source, target;
-    return lstat(from, &source) == 0 && lstat(to, &target) == 0 && source.st_dev == target.st_dev
+    return fstatat(dir, from, &source, AT_SYMLINK_NOFOLLOW) == 0
+        && fstatat(dir, to, &target, AT_SYMLINK_NOFOLLOW) == 0 && source.st_dev == target.st_dev
         && source.st_ino == target.st_ino && source.st_nlink == 1;
 }
 
 // The system's own atomic rename that refuses an existing target: 0, or the errno. ENOSYS where
 // the system has none, so that link + unlink take over.
-int renameExclusive(const char *from, const char *to)
+int renameExclusive(int dir, const char *from, const char *to)
 {
 #if defined(__linux__)
-    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+    return renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 #elif defined(__APPLE__)
-    return renamex_np(from, to, RENAME_EXCL) == 0 ? 0 : errno;
+    return renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0 ? 0 : errno;
 #else
+    (void)dir;
     (void)from;
     (void)to;
     return ENOSYS;
 #endif
 }
 
-int renameWithoutReplace(const char *from, const char *to)
+int renameWithoutReplace(int dir, const char *from, const char *to)
 {
-    int error = renameExclusive(from, to);
+    int error = renameExclusive(dir, from, to);
     if (error == 0)
         return 0;
     // EINVAL (Linux) and ENOTSUP (macOS): the file system refuses the exclusive flag.
     if (error == EINVAL || error == ENOTSUP || error == ENOSYS) {
-        error = renameByLink(from, to);
+        error = renameByLink(dir, from, to);
         if (error == EPERM || error == EOPNOTSUPP)
-            error = renameAfterCheck(from, to);
+            error = renameAfterCheck(dir, from, to);
     }
-    if (error == EEXIST && isSameSingleEntry(from, to))
-        error = ::rename(from, to) == 0 ? 0 : errno;
+    if (error == EEXIST && isSameSingleEntry(dir, from, to))
+        error = renameat(dir, from, dir, to) == 0 ? 0 : errno;
     return error;
 }
 
 } // namespace
 
-void renameNoReplace(const QString &from, const QString &to)
+void renameNoReplace(const FolderHandle &folder, const QString &oldName, const QString &newName)
 {
-    if (from == to)
+    if (oldName == newName)
         return;
-    const int error = renameWithoutReplace(
-        QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
+    const int error = renameWithoutReplace(int(folder.native()),
+        QFile::encodeName(oldName).constData(), QFile::encodeName(newName).constData());
     if (error != 0)
         throw OperationError(qt_error_string(error));
 }

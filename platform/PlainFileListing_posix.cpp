@@ -2,8 +2,9 @@
 
 #include "platform/FileListOrder.h"
 #include "platform/FolderReader_posix.h"
+
 #include "platform/OperationError.h"
-#include "platform/PlatformMessages.h"
+#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,10 +37,8 @@ bool isAscii(const char *bytes)
 
 } // namespace
 
-QList<ListedFile> listPlainFiles(const QString &folder)
+QList<ListedFile> listPlainFiles(const FolderHandle &folder)
 {
-    if (folder.isEmpty())
-        throw OperationError(PlatformMessages::kNoWorkFolder);
 
     QList<ListedFile> files;
     readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {

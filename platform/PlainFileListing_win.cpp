@@ -2,12 +2,9 @@
 
 #include "platform/FileListOrder.h"
 #include "platform/FolderReader_win.h"
-#include "platform/PlatformMessages.h"
 
-QList<ListedFile> listPlainFiles(const QString &folder)
+QList<ListedFile> listPlainFiles(const FolderHandle &folder)
 {
-    if (folder.isEmpty())
-        throw OperationError(PlatformMessages::kNoWorkFolder);
 
     // Folders, hidden and system files are left out, as the shell's own file lists do.
     constexpr DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN

@@ -1,6 +1,7 @@
 #include "rename/BatchRun.h"
 
 #include "platform/FileList.h"
+#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/PathSeparator.h"
 #include "platform/RenameService.h"
@@ -9,6 +10,8 @@
 #include "rename/RunView.h"
 #include "rename/TextFunctions.h"
 #include "rename/TextSearch.h"
+
+#include <QScopeGuard>
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
@@ -23,13 +26,19 @@ BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view)
 void BatchRun::cmdFrmmain_Click(
     RunOperation operation, const QString &workFolder, const RunFields &fields)
 {
-    // Pointing the list at the folder reads it afresh, which is the re-read a click begins with.
+    // The folder is opened once: the list's re-read, with which a click begins, and every rename
+    // of the click go through this one handle, so a folder that another process renames or
+    // replaces meanwhile is not followed.
+    std::optional<FolderHandle> folder;
     try {
-        m_files.setPath(workFolder);
+        folder.emplace(workFolder);
+        m_files.read(*folder);
     } catch (const OperationError &error) {
         m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle, {});
         return;
     }
+    m_folder = &*folder;
+    const auto closeFolder = qScopeGuard([this] { m_folder = nullptr; });
 
     m_state.strWorkpath = withTrailingSeparator(workFolder);
     const qsizetype slotCount = m_files.count() + 1;
@@ -160,20 +169,32 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
                 takeBack(done, kEmptyName);
                 return;
             }
-            m_renamer.rename(m_state.strWorkpath, oldName, *newName);
+            try {
+                m_renamer.rename(*m_folder, oldName, *newName);
+            } catch (const OperationError &error) {
+                trapped(done,
+                    kRenameFailed + u"\n\n"_s
+                        + kRenameFailedFile.arg(oldName, *newName, error.reason()));
+                return;
+            }
         }
     } catch (const OperationError &) {
-        // The list is read again first, so it shows the names the failed run left.
-        try {
-            m_files.refresh();
-        } catch (const OperationError &) {
-            // Nothing reads the list again before the next click or undo re-reads it, and the
-            // take-back works from the tables: each of its renames reports its own failure.
-        }
-        takeBack(done, kRenameFailed);
+        trapped(done, kRenameFailed);
         return;
     }
     complete();
+}
+
+void BatchRun::trapped(int done, const QString &message)
+{
+    // The list is read again first, so it shows the names the failed run left.
+    try {
+        m_files.read(*m_folder);
+    } catch (const OperationError &) {
+        // Nothing reads the list again before the next click or undo re-reads it, and the
+        // take-back works from the tables: each of its renames reports its own failure.
+    }
+    takeBack(done, message);
 }
 
 void BatchRun::takeBack(int done, const QString &message)
@@ -183,7 +204,7 @@ void BatchRun::takeBack(int done, const QString &message)
         const QString &current = m_state.arrNewname.at(j);
         const QString &original = m_state.arrOldname.at(j);
         try {
-            m_renamer.rename(m_state.strWorkpath, current, original);
+            m_renamer.rename(*m_folder, current, original);
         } catch (const OperationError &error) {
             notPutBack.append({ current, original, error.reason() });
         }
@@ -194,7 +215,7 @@ void BatchRun::takeBack(int done, const QString &message)
 
 void BatchRun::complete()
 {
-    m_lastRun = recordCompletedRun(m_state, m_files);
+    m_lastRun = recordCompletedRun(m_state, m_files, m_folder->identity());
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     m_view.showMessage(kFinished, kFinishedTitle, {});
@@ -202,14 +223,17 @@ void BatchRun::complete()
 
 void BatchRun::cmdUndo_Click()
 {
-    // The undo re-reads the list itself: what it finds there decides which files it puts back.
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
-        const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer);
-        if (notPutBack.isEmpty())
-            m_view.showMessage(kFinished, kFinishedTitle, {});
-        else {
-            const FileListMessage box = withNotPutBack(kUndoIncomplete, notPutBack);
-            m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
+        try {
+            const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer);
+            if (notPutBack.isEmpty()) {
+                m_view.showMessage(kFinished, kFinishedTitle, {});
+            } else {
+                const FileListMessage box = withNotPutBack(kUndoIncomplete, notPutBack);
+                m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
+            }
+        } catch (const OperationError &error) {
+            m_view.showMessage(error.reason(), kErrorTitle, {});
         }
     }
     m_view.setUndoEnabled(false);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class FileList;
+class FolderHandle;
 class RenameService;
 class RunView;
 
@@ -57,6 +58,8 @@ private:
     // Renames files done - 1 down to 0 back to their old names and shows message with a list of
     // every file that could not be put back.
     void takeBack(int done, const QString &message);
+    // The failure trap: reads the list again, then takes back files done - 1 down to 0.
+    void trapped(int done, const QString &message);
     void complete();
 
     FileList &m_files;
@@ -66,4 +69,6 @@ private:
     // Taken when a run completes; rejected and taken-back runs leave it, so the undo still
     // finds the run its button promises.
     std::optional<LastRunRecord> m_lastRun;
+    // The work folder as the running click opened it; null between clicks.
+    const FolderHandle *m_folder = nullptr;
 };

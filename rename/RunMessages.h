@@ -27,6 +27,10 @@ inline const QString kEmptyName = QStringLiteral(
 // The work folder could not be read at the click; %1 is the folder, %2 the system's reason.
 inline const QString kFolderUnreadable = QStringLiteral(
     "作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。\n%1\n%2");
+// Follows kRenameFailed: the file whose rename failed; %1 its name, %2 the new name, %3 the
+// system's reason.
+inline const QString kRenameFailedFile
+    = QStringLiteral("名前を変更できなかったファイル（元の名前 → 新しい名前）:\n%1 → %2（%3）");
 // Heads the list of files that could not be put back, one "current → original (reason)" a line.
 inline const QString kNotPutBackHeader
     = QStringLiteral("次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
@@ -35,6 +39,13 @@ inline const QString kMoreFiles
     = QStringLiteral("ほか %1 件（すべてのファイルは詳細に表示されます）");
 // The undo could not take back every file of the run; the list of kNotPutBackHeader follows.
 inline const QString kUndoIncomplete = QStringLiteral("元に戻せなかったファイルがあります。");
+// The undo renamed nothing: the work folder could not be opened (%1 the folder, %2 the system's
+// reason), or its path now names another folder than the run's (%1 the folder).
+inline const QString kUndoFolderUnreadable
+    = QStringLiteral("作業フォルダを開けないため、何も元に戻していません。\n%1\n%2");
+inline const QString kUndoOtherFolder
+    = QStringLiteral("作業フォルダが実行したときのフォルダではなくなっているため（移動または置き換"
+                     "え）、何も元に戻していません。\n%1");
 // Why the undo left a file alone: no file, or another file, now has the name the run gave.
 inline const QString kMissingSinceRun
     = QStringLiteral("実行後にファイルが見つからなくなっています");

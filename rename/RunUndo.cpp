@@ -1,6 +1,7 @@
 #include "rename/RunUndo.h"
 
 #include "platform/FileList.h"
+#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
 #include "rename/BatchRun.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <optional>
 #include <utility>
 
 using namespace RunMessages;
@@ -24,10 +26,10 @@ struct FolderNow {
     QHash<QString, FileId> identities;
     QString unreadable; // the reason when the folder could not be read
 
-    explicit FolderNow(FileList &files)
+    FolderNow(FileList &files, const FolderHandle &folder)
     {
         try {
-            files.refresh();
+            files.read(folder);
         } catch (const OperationError &error) {
             unreadable = error.reason();
             return;
@@ -41,8 +43,8 @@ struct FolderNow {
 
 // Renames one recorded file back, but only while the file under its new name is still the one
 // the run renamed. A refused entry stays refused; a blocked one may go through on a later try.
-PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, RenameService &renamer,
-    const FolderNow &now, QString &reason)
+PutBack putBack(const FolderHandle &folder, const LastRunRecord::Entry &entry,
+    RenameService &renamer, const FolderNow &now, QString &reason)
 {
     const auto found = now.identities.constFind(entry.newName);
     if (found == now.identities.cend())
@@ -64,10 +66,12 @@ PutBack putBack(const QString &folder, const LastRunRecord::Entry &entry, Rename
 
 } // namespace
 
-LastRunRecord recordCompletedRun(const RunState &state, const FileList &files)
+LastRunRecord recordCompletedRun(
+    const RunState &state, const FileList &files, const FileId &folderIdentity)
 {
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
+    record.folderIdentity = folderIdentity;
     const int count = files.count();
     record.entries.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -82,12 +86,23 @@ LastRunRecord recordCompletedRun(const RunState &state, const FileList &files)
 
 QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer)
 {
-    const FolderNow now(files);
+    std::optional<FolderHandle> folder;
+    try {
+        folder.emplace(record.workFolder);
+    } catch (const OperationError &error) {
+        throw OperationError(kUndoFolderUnreadable.arg(record.workFolder, error.reason()));
+    }
+    // Another folder moved or linked into the run's place holds other files, perhaps of the
+    // same names: none of them is the run's to rename.
+    if (folder->identity() != record.folderIdentity)
+        throw OperationError(kUndoOtherFolder.arg(record.workFolder));
+
+    const FolderNow now(files, *folder);
     QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
     QList<qsizetype> blocked; // entries whose rename failed: worth another try
     const auto tryEntry = [&](qsizetype i) {
         QString reason;
-        switch (putBack(record.workFolder, record.entries.at(i), renamer, now, reason)) {
+        switch (putBack(*folder, record.entries.at(i), renamer, now, reason)) {
         case PutBack::Done:
             failed.remove(i);
             return true;

@@ -1,4 +1,5 @@
 // Adding a text in front of, behind, or before the last four characters of every name.
+#include "tests/support/ClashReason.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
@@ -99,7 +100,7 @@ void TestAddName::clashWithFileFurtherDownTakesBack()
     QVERIFY(h.folder.create(names));
     h.click(RunOperation::AddName, addFields(u"x"_s));
 
-    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.view.events, QStringList { trappedAt(u"b → xb"_s, clashReason()) });
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.newNames(), (QStringList { u"xa"_s, u"xb"_s, QString(), QString() }));
 }

@@ -1,5 +1,6 @@
 // The folder file list: its order, its memory between reads, and folders it cannot read.
 #include "platform/FolderFileList.h"
+#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "tests/support/TestFolder.h"
 
@@ -36,7 +37,7 @@ void TestFileList::ordersByNameIgnoringCaseThenExactly()
     QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"A"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s,
         u"Éb"_s, u"éa"_s }));
     FolderFileList list;
-    list.setPath(folder.path());
+    list.read(FolderHandle(folder.path()));
     QCOMPARE(namesOf(list),
         (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s,
             u"Éb"_s, u"ｂ"_s }));
@@ -48,7 +49,7 @@ void TestFileList::leavesOutFoldersAndHiddenFiles()
     QVERIFY(folder.create({ u"file"_s, u".hidden"_s }));
     QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
     FolderFileList list;
-    list.setPath(folder.path());
+    list.read(FolderHandle(folder.path()));
     QCOMPARE(namesOf(list), QStringList { u"file"_s });
 }
 
@@ -57,11 +58,11 @@ void TestFileList::keepsNamesUntilReadAgain()
     TestFolder folder;
     QVERIFY(folder.create({ u"a"_s, u"b"_s }));
     FolderFileList list;
-    list.setPath(folder.path());
+    list.read(FolderHandle(folder.path()));
     QVERIFY(QFile::rename(folder.path() + u"a"_s, folder.path() + u"c"_s));
     QVERIFY(QFile::remove(folder.path() + u"b"_s));
     QCOMPARE(namesOf(list), (QStringList { u"a"_s, u"b"_s }));
-    list.refresh();
+    list.read(FolderHandle(folder.path()));
     QCOMPARE(namesOf(list), QStringList { u"c"_s });
 }
 
@@ -81,9 +82,9 @@ void TestFileList::refusesFolderItCannotRead()
     TestFolder folder;
     QVERIFY(folder.create(u"file"_s));
     FolderFileList list;
-    list.setPath(folder.path());
+    list.read(FolderHandle(folder.path()));
     const QString path = empty ? QString() : folder.path() + relative + kPathSeparator;
-    QVERIFY_THROWS_EXCEPTION(OperationError, list.setPath(path));
+    QVERIFY_THROWS_EXCEPTION(OperationError, FolderHandle { path });
 }
 
 QTEST_GUILESS_MAIN(TestFileList)

@@ -1,5 +1,6 @@
 // The no-replace rename service: what it renames, what it refuses, and that a refusal changes
 // nothing on disk.
+#include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "platform/PlainFileName.h"
@@ -27,7 +28,7 @@ void TestFileRename::renamesAndKeepsContents()
 {
     TestFolder folder;
     QVERIFY(folder.create(u"a.txt"_s));
-    NoReplaceRename().rename(folder.path(), u"a.txt"_s, u"b.txt"_s);
+    NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"b.txt"_s);
     QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"b.txt"_s, "a.txt" } }));
 }
 
@@ -35,7 +36,7 @@ void TestFileRename::samePathSucceedsWithoutChange()
 {
     TestFolder folder;
     QVERIFY(folder.create(u"a.txt"_s));
-    NoReplaceRename().rename(folder.path(), u"a.txt"_s, u"a.txt"_s);
+    NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"a.txt"_s);
     QCOMPARE(folder.contents(), TestFolder::untouched({ u"a.txt"_s }));
 }
 
@@ -43,7 +44,7 @@ void TestFileRename::caseOnlyChangeIsRenamed()
 {
     TestFolder folder;
     QVERIFY(folder.create(u"photo.jpg"_s));
-    NoReplaceRename().rename(folder.path(), u"photo.jpg"_s, u"Photo.JPG"_s);
+    NoReplaceRename().rename(FolderHandle(folder.path()), u"photo.jpg"_s, u"Photo.JPG"_s);
     QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"Photo.JPG"_s, "photo.jpg" } }));
 }
 
@@ -52,7 +53,7 @@ void TestFileRename::refusesExistingTarget()
     TestFolder folder;
     QVERIFY(folder.create({ u"a"_s, u"b"_s }));
     try {
-        NoReplaceRename().rename(folder.path(), u"a"_s, u"b"_s);
+        NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, u"b"_s);
         QFAIL("an existing target was replaced");
     } catch (const OperationError &error) {
         QVERIFY(!error.reason().isEmpty());
@@ -64,7 +65,7 @@ void TestFileRename::missingSourceCarriesReason()
 {
     TestFolder folder;
     try {
-        NoReplaceRename().rename(folder.path(), u"gone"_s, u"new"_s);
+        NoReplaceRename().rename(FolderHandle(folder.path()), u"gone"_s, u"new"_s);
         QFAIL("renaming a missing file succeeded");
     } catch (const OperationError &error) {
         QVERIFY(!error.reason().isEmpty());
@@ -93,7 +94,7 @@ void TestFileRename::refusesNamesThatAreNotPlain()
     QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
 
     QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, newName));
+        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, newName));
     QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
     QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
     QCOMPARE(folder.escaped(), QStringList());

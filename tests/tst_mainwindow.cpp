@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "platform/PathSeparator.h"
 #include "rename/NotPutBack.h"
+#include "tests/support/ClashReason.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
@@ -566,8 +567,8 @@ void MainWindowTest::wholeRuns_data()
                                              << QStringList {} << kAddTextEmptyText << false;
     QTest::newRow("add: a name that exists is taken back")
         << QStringList { u"a"_s, u"xa"_s } << FieldTexts { { u"txtPosition(0)"_s, u"x"_s } }
-        << QStringList {} << 0 << QStringList { u"a"_s, u"xa"_s } << QStringList { kTrapped }
-        << kReadyText << false;
+        << QStringList {} << 0 << QStringList { u"a"_s, u"xa"_s }
+        << QStringList { trappedAt(u"a → xa"_s, clashReason()) } << kReadyText << false;
 
     const QStringList photos { u"Photo1.JPG"_s, u"photo2.jpg"_s };
     QTest::newRow("replace ignoring case")

@@ -1,8 +1,10 @@
 // What only POSIX file systems can hold: hard links, special files, names that are not text,
 // names that hide a file.
 #include "platform/FolderFileList.h"
+#include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
+#include "platform/PlatformMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
@@ -42,7 +44,7 @@ void TestPlatformPosix::renameRefusesSecondLinkOfSameFile()
     QVERIFY(folder.create(u"a"_s));
     QCOMPARE(::link(bytesOf(folder, "a").constData(), bytesOf(folder, "A").constData()), 0);
     QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(folder.path(), u"a"_s, u"A"_s));
+        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, u"A"_s));
     QCOMPARE(folder.names(), (QStringList { u"A"_s, u"a"_s }));
 }
 
@@ -80,7 +82,7 @@ void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
     ::close(fd);
 
     FolderFileList list;
-    list.setPath(folder.path());
+    list.read(FolderHandle(folder.path()));
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
         names.append(list.name(i));
@@ -95,7 +97,9 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
     QVERIFY(h.folder.create({ u"a.txt"_s, u"b.txt"_s }));
     h.click(RunOperation::AddName, addFields(u"."_s));
 
-    QCOMPARE(h.view.events, QStringList { ExpectedOutputs::kTrapped });
+    QCOMPARE(h.view.events,
+        QStringList { ExpectedOutputs::trappedAt(
+            u"a.txt → .a.txt"_s, PlatformMessages::kHiddenName.arg(u".a.txt"_s)) });
     QCOMPARE(h.renamer.calls, QStringList { u"a.txt → .a.txt"_s });
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
 }

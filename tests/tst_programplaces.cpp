@@ -2,6 +2,7 @@
 // runs, and the program's own files kept out of every run. The user's folders (HOME,
 // XDG_CONFIG_HOME) are temporary folders of the test.
 #include "platform/FolderFileList.h"
+#include "platform/FolderHandle.h"
 #include "platform/FolderWritable.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
@@ -235,7 +236,7 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
         = decideProgramPlaces({ native(program.path() + u"kestrin"_s), {}, true });
 
     const auto listed = [](FolderFileList &list, const QString &folder) {
-        list.setPath(folder);
+        list.read(FolderHandle(folder));
         QStringList result;
         for (int i = 0; i < list.count(); ++i)
             result.append(list.name(i));
@@ -245,8 +246,9 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
     QCOMPARE(listed(files, program.path()), (QStringList { u"a.txt"_s, u"KESTRIN"_s }));
     QCOMPARE(listed(files, elsewhere.path()), names);
     // Spelt without the trailing separator, and read again, the folder is still the program's.
-    files.setPath(native(program.path()).chopped(1));
-    files.refresh();
+    const FolderHandle bare(native(program.path()).chopped(1));
+    files.read(bare);
+    files.read(bare);
     QCOMPARE(files.count(), 2);
 
     const ProgramPlaces installed

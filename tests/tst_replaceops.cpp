@@ -1,5 +1,6 @@
 // The replace, replace-range and delete-range runs on real folders: their new names, their
 // rejections, and the take-backs after an empty new name or a clash.
+#include "tests/support/ClashReason.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
@@ -237,23 +238,27 @@ void TestReplaceOps::clashIsTakenBack_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("newNames");
     QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("failed"); // the rename that failed
 
     QTest::newRow("replace onto a file not yet renamed")
         << RunOperation::ConvName << replaceFields(u"1"_s, u"2"_s)
         << QStringList { u"a1.txt"_s, u"b1.txt"_s, u"b2.txt"_s }
         << QStringList { u"a2.txt"_s, u"b2.txt"_s, QString() }
-        << QStringList { u"a1.txt → a2.txt"_s, u"b1.txt → b2.txt"_s, u"a2.txt → a1.txt"_s };
+        << QStringList { u"a1.txt → a2.txt"_s, u"b1.txt → b2.txt"_s, u"a2.txt → a1.txt"_s }
+        << u"b1.txt → b2.txt"_s;
     // b.txt has no markers: passed over, yet inside the take-back, where it is renamed to itself.
     QTest::newRow("replace range with a file without markers")
         << RunOperation::ConvRange << rangeFields(u"["_s, u"]"_s, u"Z"_s)
         << QStringList { u"a[x].txt"_s, u"b.txt"_s, u"c[y].txt"_s, u"cZ.txt"_s }
         << QStringList { u"aZ.txt"_s, u"b.txt"_s, u"cZ.txt"_s, QString() }
         << QStringList { u"a[x].txt → aZ.txt"_s, u"c[y].txt → cZ.txt"_s, u"b.txt → b.txt"_s,
-               u"aZ.txt → a[x].txt"_s };
+               u"aZ.txt → a[x].txt"_s }
+        << u"c[y].txt → cZ.txt"_s;
     QTest::newRow("delete range giving two files one name")
         << RunOperation::DelRange << deleteFields(u"2"_s)
         << QStringList { u"ab1.txt"_s, u"ac1.txt"_s } << QStringList { u"1.txt"_s, u"1.txt"_s }
-        << QStringList { u"ab1.txt → 1.txt"_s, u"ac1.txt → 1.txt"_s, u"1.txt → ab1.txt"_s };
+        << QStringList { u"ab1.txt → 1.txt"_s, u"ac1.txt → 1.txt"_s, u"1.txt → ab1.txt"_s }
+        << u"ac1.txt → 1.txt"_s;
 }
 
 void TestReplaceOps::clashIsTakenBack()
@@ -263,12 +268,13 @@ void TestReplaceOps::clashIsTakenBack()
     QFETCH(QStringList, names);
     QFETCH(QStringList, newNames);
     QFETCH(QStringList, calls);
+    QFETCH(QString, failed);
 
     RunHarness h;
     QVERIFY(h.folder.create(names));
     h.click(operation, fields);
 
-    QCOMPARE(h.view.events, QStringList { kTrapped });
+    QCOMPARE(h.view.events, QStringList { trappedAt(failed, clashReason()) });
     QCOMPARE(h.renamer.calls, calls);
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.oldNames(), withSpareSlot(names));

@@ -43,5 +43,12 @@ inline const QString kNotRemembered
     = RecordingView::box(kErrorTitle, QStringLiteral("作業フォルダを記憶できませんでした。"));
 // What a completed run shows, in order.
 inline const QStringList kCompleted { kReady, kUndoOn, kFinished };
+// The box of a run taken back after the rename failedRename ("old → new") failed for reason.
+inline QString trappedAt(const QString &failedRename, const QString &reason)
+{
+    return kTrapped
+        + QStringLiteral("\n\n名前を変更できなかったファイル（元の名前 → 新しい名前）:\n")
+        + failedRename + QStringLiteral("（") + reason + QStringLiteral("）");
+}
 
 } // namespace ExpectedOutputs

@@ -3,16 +3,15 @@
 #include "platform/FolderFileList.h"
 #include "platform/OperationError.h"
 
-// The real file list of a folder, with the fault a test turns on: a re-read that fails, as it
-// does for a folder gone unreadable.
+// The real file list of a folder, with the fault a test turns on: reads that fail, as they do
+// for a folder gone unreadable.
 class FaultyFileList final : public FileList {
 public:
-    void setPath(const QString &folder) override { m_real.setPath(folder); }
-    void refresh() override
+    void read(const FolderHandle &folder) override
     {
         if (failRefresh)
             throw OperationError(QStringLiteral("Permission denied"));
-        m_real.refresh();
+        m_real.read(folder);
     }
     int count() const override { return m_real.count(); }
     QString name(int index) const override { return m_real.name(index); }

@@ -19,6 +19,9 @@ public:
     // The folder, ending in the separator as the work-folder label does.
     QString path() const { return m_dir.path() + kPathSeparator + kFolderName + kPathSeparator; }
 
+    // The path of name beside the folder, in the temporary folder that holds it.
+    QString beside(const QString &name) const { return m_dir.path() + kPathSeparator + name; }
+
     // Whatever stands beside the folder: empty unless something left it.
     QStringList escaped() const
     {

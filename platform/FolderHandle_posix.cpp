@@ -1,0 +1,36 @@
+#include "platform/FolderHandle.h"
+
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "platform/PlatformMessages.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+FolderHandle::FolderHandle(const QString &path)
+    : m_path(withTrailingSeparator(path))
+{
+    if (path.isEmpty())
+        throw OperationError(PlatformMessages::kNoWorkFolder);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw OperationError(qt_error_string(errno));
+    struct stat status;
+    if (fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw OperationError(qt_error_string(error));
+    }
+    m_native = fd;
+    m_identity = FileId { quint64(status.st_dev), quint64(status.st_ino), 0 };
+}
+
+FolderHandle::~FolderHandle()
+{
+    ::close(int(m_native));
+}

@@ -1,0 +1,42 @@
+#include "platform/FolderHandle.h"
+
+#include "platform/OperationError.h"
+#include "platform/PathSeparator.h"
+#include "platform/PlatformMessages.h"
+
+#include <QDir>
+
+#include <windows.h>
+
+FolderHandle::FolderHandle(const QString &path)
+    : m_path(withTrailingSeparator(QDir::toNativeSeparators(path)))
+{
+    if (path.isEmpty())
+        throw OperationError(PlatformMessages::kNoWorkFolder);
+    // No FILE_SHARE_DELETE: while the handle is open nobody can delete or rename the folder, so
+    // its path, which the renames take, keeps naming this folder.
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE folder = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
+        FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        throw OperationError(qt_error_string(int(GetLastError())));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(folder, &info)
+        || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        const DWORD error = GetLastError();
+        CloseHandle(folder);
+        throw OperationError(
+            qt_error_string(int(error == ERROR_SUCCESS ? ERROR_DIRECTORY : error)));
+    }
+    m_native = reinterpret_cast<qintptr>(folder);
+    m_identity = FileId { quint64(info.dwVolumeSerialNumber),
+        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
+            | info.ftCreationTime.dwLowDateTime) };
+}
+
+FolderHandle::~FolderHandle()
+{
+    CloseHandle(reinterpret_cast<HANDLE>(m_native));
+}
