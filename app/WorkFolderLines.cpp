@@ -16,8 +16,10 @@ bool splitsCharacter(const QString &text, qsizetype index)
     return index > 0 && index < text.size() && text[index].isLowSurrogate();
 }
 
-// The longest beginning of text that fits width, ending after a separator when one does.
-QString fittingStart(const QString &text, const QFontMetricsF &metrics, qreal width)
+// The longest beginning of text that fits width. With atSeparator it must end after a separator
+// (empty when none does); otherwise it does so when that keeps at least half of it.
+QString fittingStart(
+    const QString &text, const QFontMetricsF &metrics, qreal width, bool atSeparator)
 {
     qsizetype fits = 0;
     qsizetype fitsAtSeparator = 0;
@@ -30,10 +32,11 @@ QString fittingStart(const QString &text, const QFontMetricsF &metrics, qreal wi
         if (isPathSeparator(text[end - 1]))
             fitsAtSeparator = end;
     }
-    return text.left(fitsAtSeparator > 0 ? fitsAtSeparator : fits);
+    return text.left(atSeparator || 2 * fitsAtSeparator >= fits ? fitsAtSeparator : fits);
 }
 
-// The longest end of text that fits width behind prefix, starting at a separator when one does.
+// The longest end of text that fits width behind prefix, starting at a separator when that keeps
+// at least half of it.
 QString fittingEnd(
     const QString &text, const QString &prefix, const QFontMetricsF &metrics, qreal width)
 {
@@ -48,7 +51,8 @@ QString fittingEnd(
         if (isPathSeparator(text[start]))
             fitsAtSeparator = start;
     }
-    return text.mid(fitsAtSeparator < text.size() ? fitsAtSeparator : fits);
+    return text.mid(
+        2 * (text.size() - fitsAtSeparator) >= text.size() - fits ? fitsAtSeparator : fits);
 }
 
 } // namespace
@@ -57,9 +61,10 @@ QStringList workFolderLines(const QString &path, const QFontMetricsF &metrics, q
 {
     if (metrics.horizontalAdvance(path) <= width)
         return { path };
-    const QString first = fittingStart(path, metrics, width);
+    const QString first = fittingStart(path, metrics, width, true);
     const QString rest = path.mid(first.size());
-    if (metrics.horizontalAdvance(rest) <= width)
+    if (!first.isEmpty() && metrics.horizontalAdvance(rest) <= width)
         return { first, rest };
-    return { first, kEllipsis + fittingEnd(rest, kEllipsis, metrics, width) };
+    const QString start = fittingStart(path, metrics, width, false);
+    return { start, kEllipsis + fittingEnd(path.mid(start.size()), kEllipsis, metrics, width) };
 }

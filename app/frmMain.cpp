@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -32,6 +33,25 @@ QIcon programIcon()
     for (const int size : { 16, 32, 48, 256 })
         icon.addFile(u":/icons/%1/"_s.arg(size) + QStringLiteral(KESTRIN_APP_ID ".png"));
     return icon;
+}
+
+// Qt sizes a box by its text, which leaves a short title such as "終了" too little room: a window
+// manager then cuts it to "…". The box is made as wide as its title needs beside a title bar's
+// icon and buttons, about two lines' height each.
+void makeRoomForTitle(QMessageBox &box)
+{
+    constexpr int kTitleBarRoomInLines = 10;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int needed
+        = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarRoomInLines * metrics.height();
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0), grid->rowCount(),
+        0, 1, grid->columnCount());
 }
 
 template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
@@ -407,6 +427,7 @@ void frmMain::showMessage(const QString &prompt, const QString &title, const QSt
     box.setDetailedText(detailedText);
     // File names in a message are text, never markup.
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     // The box waits for the user: it shows the normal cursor even in the middle of a run.
     if (m_busy)
         QGuiApplication::restoreOverrideCursor();

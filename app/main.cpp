@@ -1,11 +1,15 @@
 #include "app/DesktopApplication.h"
+#include "app/QtJapanese.h"
 #include "app/frmMain.h"
 #include "platform/DialogFolderPicker.h"
 #include "settings/ProgramPlaces.h"
 
+#include <QLibraryInfo>
+
 int main(int argc, char *argv[])
 {
     const auto app = startDesktopApplication(argc, argv);
+    installQtJapanese(*app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     frmMain window([](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
         currentProgramPlaces());
     window.show();

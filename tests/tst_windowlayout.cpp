@@ -2,21 +2,29 @@
 // drawn across a neighbour or a frame's border, the window's size. Real widgets, headless; run
 // once at Qt's own scale and once more at a scale factor of 2.
 #include "app/CaptionFrame.h"
+#include "app/QtJapanese.h"
 #include "app/WorkFolderLabel.h"
 #include "app/frmMain.h"
 #include "settings/ProgramPlaces.h"
 #include "tests/support/ScriptedFolderPicker.h"
+#include "tests/support/TestFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -31,7 +39,12 @@ public:
         : m_saved(QApplication::font())
     {
         QApplication::setFont(font);
-        window.emplace([](QWidget &) { return std::make_unique<ScriptedFolderPicker>(); },
+        window.emplace(
+            [this](QWidget &) {
+                auto scripted = std::make_unique<ScriptedFolderPicker>();
+                picker = scripted.get();
+                return scripted;
+            },
             decideProgramPlaces({ m_programFolder.path() + u"/kestrin"_s, {}, true }));
         window->show();
         if (!QTest::qWaitForWindowExposed(&*window))
@@ -54,8 +67,17 @@ public:
         return shown;
     }
 
+    template <typename Widget = QWidget> Widget *find(const QString &name) const
+    {
+        Widget *widget = window->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
     QTemporaryDir m_programFolder;
     QFont m_saved;
+    ScriptedFolderPicker *picker = nullptr;
     std::optional<frmMain> window;
 };
 
@@ -197,23 +219,23 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void windowSize_data() { fonts(); }
     void windowSize();
     void captionsFit_data() { fonts(); }
     void captionsFit();
     void nothingCrosses_data() { fonts(); }
     void nothingCrosses();
+    void workFolderLabel_data();
+    void workFolderLabel();
+    void messageBoxes_data();
+    void messageBoxes();
+    void focusVisible();
+    void accessibleNames();
+    void qtTextsInJapanese();
 
 private:
     void fonts();
-    QString m_bareFamily;
 };
-
-void WindowLayoutTest::initTestCase()
-{
-    m_bareFamily = QFontInfo(QApplication::font()).family();
-}
 
 // Qt's own family at the sizes desktops use, and a Japanese desktop's family with its taller line.
 void WindowLayoutTest::fonts()
@@ -322,6 +344,200 @@ void WindowLayoutTest::nothingCrosses()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+// The work-folder label shows the whole path on two lines when it fits, broken after a
+// separator, and otherwise both its ends; the caption, tooltip and description hold it whole.
+void WindowLayoutTest::workFolderLabel_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown"); // "whole" or "both ends"
+
+    QTest::newRow("short: one line") << u"/home/mika/写真/2026/"_s << u"whole"_s;
+    QTest::newRow("two lines, underscores in the second")
+        << u"/home/mika/写真/2026/家族旅行_沖縄/first_day_photos/"_s << u"whole"_s;
+    QTest::newRow("too long: both ends")
+        << u"/home/mika/ドキュメント/プロジェクト/2026年度/お客様から届いた資料/打ち合わせ記録/"
+           u"写真/サブフォルダ/"_s
+        << u"both ends"_s;
+    QTest::newRow("one long name") << u"/"_s + QString(120, u'x') + u"/"_s << u"both ends"_s;
+    QTest::newRow("characters outside the basic plane are never split")
+        << u"/home/"_s + u"\U0001F4F7"_s.repeated(60) + u"/"_s << u"both ends"_s;
+}
+
+void WindowLayoutTest::workFolderLabel()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+
+    const WindowAtFont w(QApplication::font());
+    auto *label = w.find<WorkFolderLabel>(u"lblWorkpath"_s);
+    label->setCaption(path);
+    QCOMPARE(label->caption(), path);
+    QCOMPARE(label->toolTip(), path);
+    QCOMPARE(label->accessibleDescription(), path);
+
+    const QStringList lines = label->shownLines();
+    QVERIFY(lines.size() <= 2);
+    for (const QString &line : lines) {
+        QVERIFY2(
+            QFontMetricsF(label->font()).horizontalAdvance(line) <= label->contentsRect().width(),
+            qPrintable(line));
+        QVERIFY(line.isValidUtf16());
+    }
+    if (shown == u"whole") {
+        QCOMPARE(lines.join(QString()), path);
+        if (lines.size() == 2)
+            QVERIFY(lines[0].endsWith(u'/'));
+    } else {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(path.startsWith(lines[0]) && lines[0].size() > 1, qPrintable(lines[0]));
+        QVERIFY2(
+            lines[1].startsWith(u"…"_s) && path.endsWith(lines[1].mid(1)), qPrintable(lines[1]));
+        QVERIFY(lines[1].size() > 1);
+    }
+    QVERIFY2(!cutAtTopOrBottom(label), "glyphs cut at the label's edge");
+}
+
+void WindowLayoutTest::messageBoxes_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("search"); // replaced by nothing; empty: add "x" in front
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("finished") << QStringList { u"a.txt"_s } << QString()
+                              << QStringList { u"終了"_s };
+    QTest::newRow("no files") << QStringList {} << QString()
+                              << QStringList { u"エラー？"_s, u"終了"_s };
+    QTest::newRow("an empty name, the long message")
+        << QStringList { u"a"_s } << u"a"_s << QStringList { u"ERROR"_s };
+}
+
+// A box is as wide as its title needs beside a title bar's icon and three buttons, and shows its
+// whole message.
+void WindowLayoutTest::messageBoxes()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, search);
+    QFETCH(QStringList, titles);
+
+    TestFolder folder;
+    QVERIFY(folder.create(files));
+    const WindowAtFont w(fontAt(QString(), 10));
+    w.picker->answer = folder.path();
+    QTest::mouseClick(w.find(u"cmdShowdlg"_s), Qt::LeftButton);
+
+    QStringList seen;
+    QTimer inspector;
+    connect(&inspector, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        const int titleRoom = metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height();
+        QString fault;
+        if (box->width() < titleRoom)
+            fault += u" %1 px wide for its title's %2"_s.arg(box->width()).arg(titleRoom);
+        const QRect text = label->contentsRect();
+        if (label->wordWrap() ? label->heightForWidth(text.width()) > text.height()
+                              : metrics.boundingRect(label->text()).width() > text.width())
+            fault += u" text cut"_s;
+        seen.append(box->windowTitle() + fault);
+        box->button(QMessageBox::Ok)->click();
+    });
+    inspector.start(5);
+    if (search.isEmpty()) {
+        w.find<QLineEdit>(u"txtPosition(0)"_s)->setText(u"x"_s);
+        QTest::mouseClick(w.find(u"cmdFrmmain(0)"_s), Qt::LeftButton);
+    } else {
+        w.find<QLineEdit>(u"txtPosition(1)"_s)->setText(search);
+        QTest::mouseClick(w.find(u"cmdFrmmain(1)"_s), Qt::LeftButton);
+    }
+    QTRY_COMPARE(seen, titles);
+}
+
+// Every control that Tab reaches shows its focus plainly: taking the focus changes a clear line
+// of its pixels.
+void WindowLayoutTest::focusVisible()
+{
+    WindowAtFont w(QApplication::font());
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&*w.window));
+    const QList<QWidget *> controls = w.controls();
+    QStringList faint;
+    QSet<QWidget *> reached;
+    while (true) {
+        QHash<QWidget *, QImage> unfocused;
+        for (QWidget *control : controls)
+            unfocused.insert(control, drawnPixels(control, true));
+        QTest::keyClick(&*w.window, Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || reached.contains(focused))
+            break;
+        reached.insert(focused);
+        const QImage before = unfocused.value(focused);
+        const QImage after = drawnPixels(focused, true);
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const QColor a = before.pixelColor(x, y);
+                const QColor b = after.pixelColor(x, y);
+                const int difference
+                    = std::max({ qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                        qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()) });
+                changed += difference >= 64;
+            }
+        }
+        // At least a line as long as the control's shorter side.
+        const int needed = std::min(before.width(), before.height());
+        if (changed < needed) {
+            faint.append(
+                u"%1 (%2 of %3 pixels)"_s.arg(focused->objectName()).arg(changed).arg(needed));
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u", "_s)));
+    QCOMPARE(reached.size(), 18);
+}
+
+// Every frame reports its own caption; the spinner's arrows and the work folder say what they are.
+void WindowLayoutTest::accessibleNames()
+{
+    const WindowAtFont w(QApplication::font());
+    const auto name = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    for (CaptionFrame *frame : w.window->findChildren<CaptionFrame *>())
+        QCOMPARE(name(frame), frame->title());
+
+    QStringList arrows;
+    for (QWidget *arrow : w.find(u"updBtn"_s)->findChildren<QAbstractButton *>())
+        arrows.append(name(arrow));
+    arrows.sort();
+    QCOMPARE(arrows, (QStringList { u"増やす"_s, u"減らす"_s }));
+
+    auto *label = w.find<WorkFolderLabel>(u"lblWorkpath"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
+        label->caption());
+}
+
+// Qt's own texts, such as the folder dialog's buttons, come in Japanese from Qt's catalogue; a
+// missing catalogue leaves them English.
+void WindowLayoutTest::qtTextsInJapanese()
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QTemporaryDir noCatalogue;
+    QCOMPARE(installQtJapanese(*qApp, noCatalogue.path()), nullptr);
+    QCOMPARE(cancel(), u"Cancel"_s);
+
+    QTranslator *translator
+        = installQtJapanese(*qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QVERIFY(translator);
+    QCOMPARE(cancel(), u"キャンセル"_s);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 QTEST_MAIN(WindowLayoutTest)
