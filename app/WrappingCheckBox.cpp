@@ -6,6 +6,44 @@
 #include <QStylePainter>
 #include <QTextLayout>
 
+namespace {
+
+// text wrapped at width, anywhere when no word boundary serves.
+QStringList linesAt(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// text on as few lines as width allows, made as even as that number of lines allows:
+// "大小 / 区別" rather than "大小区 / 別".
+QStringList evenLines(const QString &text, const QFont &font, int width)
+{
+    const qsizetype count = linesAt(text, font, width).size();
+    int narrowest = 1;
+    int widest = width;
+    while (narrowest < widest) {
+        const int middle = (narrowest + widest) / 2;
+        if (linesAt(text, font, middle).size() <= count)
+            widest = middle;
+        else
+            narrowest = middle + 1;
+    }
+    return linesAt(text, font, widest);
+}
+
+} // namespace
+
 void WrappingCheckBox::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -17,18 +55,7 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
     const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    QTextLayout layout(text(), font());
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrapping);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(textRect.width());
-        lines.append(text().mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-
+    const QStringList lines = evenLines(text(), font(), textRect.width());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     drawTightLines(painter, font(), lines, textRect);

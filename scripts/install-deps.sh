@@ -16,7 +16,7 @@ for need in "$@"; do
     build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file) ;;
-    screenshot) packages+=(xvfb xauth) ;;
+    screenshot) packages+=(xvfb xauth qt6ct) ;;
     *) packages+=("$need") ;;
     esac
 done
