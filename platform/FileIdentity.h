@@ -2,12 +2,19 @@
 
 #include <QtGlobal>
 
-// Which file a folder entry is, whatever its name: a rename keeps it, another file put under the
-// same name while the first still exists has another.
+#include <limits>
+
+// A birth time that the file system does not keep, or the listing does not give.
+inline constexpr qint64 kUnknownBirth = std::numeric_limits<qint64>::min();
+
+// Which file a folder entry is, whatever its name: a rename keeps it. Inode numbers and file IDs
+// can be given to a new file once the old one is gone, which the birth time tells apart.
 struct FileId {
     quint64 volume = 0; // device (POSIX) or volume serial number (Windows)
-    quint64 file = 0; // inode number (POSIX) or file ID (Windows)
-    qint64 birth = 0; // creation time where the listing gives one (Windows), else 0
+    quint64 file = 0; // inode number (POSIX) or file ID (Windows); 0 where none can be trusted
+    // When the file was made, on the file system's clock: nanoseconds since 1970 (POSIX) or the
+    // creation time in 100 ns since 1601 (Windows).
+    qint64 birth = kUnknownBirth;
 
     friend bool operator==(const FileId &, const FileId &) = default;
 };

@@ -18,6 +18,16 @@ public:
     virtual void read(const FolderHandle &folder) = 0;
     virtual int count() const = 0;
     virtual QString name(int index) const = 0;
-    // Which file entry index was when the list was read; a rename keeps it.
+    // Which file entry index was when the list was read, from the read itself (no call per
+    // file); a rename keeps it.
     virtual FileId identity(int index) const = 0;
+    // Which file the name of entry index holds now in folder, asked of the file system through
+    // its handle (one status call where the read gave no birth time). Throws OperationError when
+    // the name holds no file.
+    virtual FileId currentIdentity(const FolderHandle &folder, int index) const = 0;
+    // A time on the clock of the file system's birth times: no file of the last read was born
+    // after it, and every file made once the read had returned is born after it.
+    virtual qint64 readTime() const = 0;
+    // How many plain files the last read left out because their names cannot be shown as text.
+    virtual int unshownCount() const = 0;
 };

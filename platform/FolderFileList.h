@@ -3,7 +3,6 @@
 #include "platform/FileList.h"
 #include "platform/PlainFileListing.h"
 
-#include <QList>
 #include <QStringList>
 
 // The file list over a real folder of the file system.
@@ -15,11 +14,14 @@ public:
     explicit FolderFileList(QStringList ownFiles = {});
 
     void read(const FolderHandle &folder) override;
-    int count() const override { return static_cast<int>(m_files.size()); }
-    QString name(int index) const override { return m_files.at(index).name; }
-    FileId identity(int index) const override { return m_files.at(index).identity; }
+    int count() const override { return static_cast<int>(m_read.files.size()); }
+    QString name(int index) const override { return m_read.files.at(index).name; }
+    FileId identity(int index) const override { return m_read.files.at(index).identity; }
+    FileId currentIdentity(const FolderHandle &folder, int index) const override;
+    qint64 readTime() const override { return m_read.readTime; }
+    int unshownCount() const override { return m_read.unshown; }
 
 private:
     QStringList m_ownFiles;
-    QList<ListedFile> m_files;
+    PlainFiles m_read;
 };

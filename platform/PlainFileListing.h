@@ -13,8 +13,24 @@ struct ListedFile {
     FileId identity;
 };
 
+// What one read of a folder found.
+struct PlainFiles {
+    QList<ListedFile> files;
+    // Plain files left out because their names are not valid in the file-name encoding.
+    int unshown = 0;
+    // A time on the clock of the file system's birth times that no listed file was born after
+    // and that every file made once the read has returned is born after.
+    qint64 readTime = 0;
+};
+
 // Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or
 // special files, and no name that does not survive the round trip through the file-name encoding),
 // ordered by name without regard to letter case, ties broken by the exact name. Throws
 // OperationError on failure.
-QList<ListedFile> listPlainFiles(const FolderHandle &folder);
+PlainFiles listPlainFiles(const FolderHandle &folder);
+
+// Which file the entry name of the open folder is now, as the file system reports it with one
+// status call: on POSIX its inode number and, where the file system keeps one, its birth time. A
+// link is not followed. Throws OperationError with the system's reason when there is no such
+// entry.
+FileId currentFileIdentity(const FolderHandle &folder, const QString &name);

@@ -1,13 +1,21 @@
 #include "platform/PlainFileListing.h"
 
 #include "platform/FileListOrder.h"
+#include "platform/FolderHandle.h"
 #include "platform/FolderReader_posix.h"
-
 #include "platform/OperationError.h"
+
 #include <QFile>
+#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
+#include <time.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -35,27 +43,98 @@ bool isAscii(const char *bytes)
     return true;
 }
 
+// Some file systems (FUSE ones among them) give every entry the same made-up inode number.
+bool isUsableInode(ino_t inode)
+{
+    return inode != 0 && inode != ino_t(UINT32_MAX);
+}
+
+#ifdef __linux__
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+#endif
+
+// The time the folder last changed, after the read: every listed file was made or moved in by
+// then. A file made in the same tick of the clock that stamps files could carry the same time as
+// one made after the read, so the read ends only once that clock has moved past it (the kernel
+// stamps files from the coarse clock; the wait, needed only right after a change, is below a
+// tick). Elsewhere no birth time is read, and the time is not used.
+qint64 readTimeOf([[maybe_unused]] const struct stat &folderAfterRead)
+{
+#ifdef __linux__
+    const qint64 changed = nanoseconds(folderAfterRead.st_mtim);
+    // A folder stamped ahead of this clock (by another machine, or by hand) is not waited for
+    // beyond a few ticks.
+    for (int tries = 0; tries < 50; ++tries) {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (nanoseconds(now) > changed)
+            break;
+        const timespec pause { 0, 1'000'000 };
+        nanosleep(&pause, nullptr);
+    }
+    return changed;
+#else
+    return 0;
+#endif
+}
+
 } // namespace
 
-QList<ListedFile> listPlainFiles(const FolderHandle &folder)
+PlainFiles listPlainFiles(const FolderHandle &folder)
 {
+    // The file-name encoding is UTF-8. QFile::decodeName drops a leading U+FEFF as a byte-order
+    // mark, which would list "\uFEFFa" as "a": here it stays a character of the name.
+    QStringDecoder decoder(QStringConverter::Utf8,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    PlainFiles read;
+    const struct stat folderStatus
+        = readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {
+              const char *bytes = entry.d_name;
+              // Leading dot: hidden on POSIX, and "." and ".." are not files.
+              if (bytes[0] == '.')
+                  return;
+              if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
+                  return;
+              // A name whose text does not turn back into the same bytes could name another
+              // file. ASCII always does, which spares most names the second conversion.
+              QString name = decoder(bytes);
+              if (!isAscii(bytes) && name.toUtf8() != bytes) {
+                  ++read.unshown;
+                  return;
+              }
+              const quint64 inode = isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0;
+              read.files.append({ std::move(name), FileId { quint64(device), inode } });
+          });
+    read.readTime = readTimeOf(folderStatus);
 
-    QList<ListedFile> files;
-    readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {
-        const char *bytes = entry.d_name;
-        // Leading dot: hidden on POSIX, and "." and ".." are not files.
-        if (bytes[0] == '.')
-            return;
-        // A name whose text does not turn back into the same bytes could name another file.
-        // ASCII always does, which spares most names the second conversion.
-        QString name = QFile::decodeName(bytes);
-        if (!isAscii(bytes) && QFile::encodeName(name) != bytes)
-            return;
-        if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
-            return;
-        files.append({ std::move(name), FileId { quint64(device), quint64(entry.d_ino), 0 } });
-    });
+    sortFileNames(read.files);
+    return read;
+}
 
-    sortFileNames(files);
-    return files;
+FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    const int folderFd = int(folder.native());
+#ifdef __linux__
+    // statx gives the birth time where the file system keeps one, and says so in its mask.
+    struct statx status;
+    if (statx(folderFd, bytes.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status)
+        != 0)
+        throw OperationError(qt_error_string(errno));
+    const qint64 birth = (status.stx_mask & STATX_BTIME)
+        ? nanoseconds({ time_t(status.stx_btime.tv_sec), long(status.stx_btime.tv_nsec) })
+        : kUnknownBirth;
+    return FileId { quint64(makedev(status.stx_dev_major, status.stx_dev_minor)),
+        isUsableInode(status.stx_ino) ? quint64(status.stx_ino) : 0, birth };
+#else
+    // Without a birth time the undo cannot tell a reused inode number from the file itself.
+    struct stat status;
+    if (fstatat(folderFd, bytes.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        throw OperationError(qt_error_string(errno));
+    return FileId { quint64(status.st_dev),
+        isUsableInode(status.st_ino) ? quint64(status.st_ino) : 0, kUnknownBirth };
+#endif
 }

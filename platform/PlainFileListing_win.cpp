@@ -3,19 +3,41 @@
 #include "platform/FileListOrder.h"
 #include "platform/FolderReader_win.h"
 
-QList<ListedFile> listPlainFiles(const FolderHandle &folder)
+PlainFiles listPlainFiles(const FolderHandle &folder)
 {
-
-    // Folders, hidden and system files are left out, as the shell's own file lists do.
+    // Folders, hidden and system files are left out, as the shell's own file lists do. Names are
+    // UTF-16 on both sides, so none is left out for its text, and the listing gives each file's
+    // creation time: the read time is not needed.
     constexpr DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN
         | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
-    QList<ListedFile> files;
+    PlainFiles read;
     readFolder(
         folder, [&](const FILE_ID_BOTH_DIR_INFO &entry, const QString &name, quint64 volume) {
             if (!(entry.FileAttributes & skipped))
-                files.append({ name, entryIdentity(entry, volume) });
+                read.files.append({ name, entryIdentity(entry, volume) });
         });
 
-    sortFileNames(files);
-    return files;
+    sortFileNames(read.files);
+    return read;
+}
+
+FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
+{
+    // The folder's handle keeps its path naming it (it cannot be renamed while open).
+    const QString path = folder.path() + name;
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
+        FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw OperationError(qt_error_string(int(GetLastError())));
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(file, &info);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!ok)
+        throw OperationError(qt_error_string(int(error)));
+    return FileId { quint64(info.dwVolumeSerialNumber),
+        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
+            | info.ftCreationTime.dwLowDateTime) };
 }

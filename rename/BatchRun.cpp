@@ -218,7 +218,11 @@ void BatchRun::complete()
     m_lastRun = recordCompletedRun(m_state, m_files, m_folder->identity());
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
-    m_view.showMessage(kFinished, kFinishedTitle, {});
+    // Files the list leaves out for their names were not renamed: the user learns how many.
+    const int unshown = m_files.unshownCount();
+    m_view.showMessage(
+        unshown == 0 ? kFinished : kFinished + u"\n\n"_s + kUnshownFiles.arg(unshown),
+        kFinishedTitle, {});
 }
 
 void BatchRun::cmdUndo_Click()

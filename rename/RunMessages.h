@@ -24,6 +24,9 @@ inline const QString kRenameFailed = QStringLiteral(
 inline const QString kEmptyName = QStringLiteral(
     "エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。");
 
+// Follows "終了しました。" when the list left out plain files; %1 is how many.
+inline const QString kUnshownFiles = QStringLiteral(
+    "名前に使えない文字を含むため表示できないファイルが %1 件あり、名前を変更していません。");
 // The work folder could not be read at the click; %1 is the folder, %2 the system's reason.
 inline const QString kFolderUnreadable = QStringLiteral(
     "作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。\n%1\n%2");
@@ -49,6 +52,10 @@ inline const QString kUndoOtherFolder
 // Why the undo left a file alone: no file, or another file, now has the name the run gave.
 inline const QString kMissingSinceRun
     = QStringLiteral("実行後にファイルが見つからなくなっています");
+// The file system gives nothing that tells the file the run renamed from a newcomer of its name.
+inline const QString kCannotTellSinceRun
+    = QStringLiteral("このファイルシステムでは実行時のファイルと後から置かれたファイルを見分けられ"
+                     "ないため、戻していません");
 inline const QString kReplacedSinceRun
     = QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
 

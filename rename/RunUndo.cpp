@@ -8,61 +8,180 @@
 #include "rename/RunMessages.h"
 
 #include <QHash>
-#include <QMap>
 
 #include <optional>
-#include <utility>
 
 using namespace RunMessages;
 
 namespace {
 
-enum class PutBack { Done, Blocked, Refused };
+// Whether the file under an entry's new name is the one the run renamed there.
+enum class Sameness { Same, Other, CannotTell };
 
-// The folder as the undo's re-read of the list found it: which file each name holds. The new
+Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const FileList &files,
+    const FolderHandle &folder, int index)
+{
+    const FileId listed = files.identity(index);
+    if (recorded.file == 0 || listed.file == 0)
+        return Sameness::CannotTell; // the file system gives no inode number to go by
+    if (listed.volume != recorded.volume || listed.file != recorded.file)
+        return Sameness::Other;
+    const FileId now = files.currentIdentity(folder, index);
+    if (now.volume != recorded.volume || now.file != recorded.file)
+        return Sameness::Other;
+    // Where the listing gives the birth time, the run recorded it too (Windows).
+    if (recorded.birth != kUnknownBirth)
+        return now.birth == recorded.birth ? Sameness::Same : Sameness::Other;
+    // The number may have been given to a new file once the run's was gone (at once, on ext4):
+    // only the birth time tells the two apart.
+    if (now.birth == kUnknownBirth)
+        return Sameness::CannotTell;
+    return now.birth <= record.readTime ? Sameness::Same : Sameness::Other;
+}
+
+// One undo: the folder as its re-read of the list found it, and where each entry stands. The new
 // names of a record are all different, so the undo's own renames never change what another entry
 // finds under its name.
-struct FolderNow {
-    QHash<QString, FileId> identities;
-    QString unreadable; // the reason when the folder could not be read
-
-    FolderNow(FileList &files, const FolderHandle &folder)
+class Undo {
+public:
+    Undo(const LastRunRecord &record, const FolderHandle &folder, FileList &files,
+        RenameService &renamer)
+        : m_record(record)
+        , m_folder(folder)
+        , m_files(files)
+        , m_renamer(renamer)
+        , m_states(record.entries.size(), State::Waiting)
+        , m_reasons(record.entries.size())
+        , m_waiter(record.entries.size(), -1)
     {
         try {
-            files.read(folder);
+            m_files.read(m_folder);
         } catch (const OperationError &error) {
-            unreadable = error.reason();
-            return;
+            m_unreadable = error.reason();
         }
-        const int count = files.count();
-        identities.reserve(count);
+        const int count = m_unreadable.isEmpty() ? m_files.count() : 0;
+        m_listed.reserve(count);
         for (int i = 0; i < count; ++i)
-            identities.insert(files.name(i), files.identity(i));
-    }
-};
+            m_listed.insert(m_files.name(i), i);
 
-// Renames one recorded file back, but only while the file under its new name is still the one
-// the run renamed. A refused entry stays refused; a blocked one may go through on a later try.
-PutBack putBack(const FolderHandle &folder, const LastRunRecord::Entry &entry,
-    RenameService &renamer, const FolderNow &now, QString &reason)
-{
-    const auto found = now.identities.constFind(entry.newName);
-    if (found == now.identities.cend())
-        reason = now.unreadable.isEmpty() ? kMissingSinceRun : now.unreadable;
-    else if (*found != entry.identity)
-        reason = kReplacedSinceRun;
-    if (!reason.isEmpty())
-        return PutBack::Refused;
-    // The folder was read when the undo started: a file another program swaps in during the undo
-    // itself is not seen. No system call renames a name only while it names a given file.
-    try {
-        renamer.rename(folder, entry.newName, entry.oldName);
-    } catch (const OperationError &error) {
-        reason = error.reason();
-        return PutBack::Blocked;
+        // The run gave each new name while it was free, so the entry whose old name another
+        // entry's new name is waits for that entry: chains, never cycles.
+        QHash<QString, qsizetype> byNewName;
+        byNewName.reserve(record.entries.size());
+        for (qsizetype i = 0; i < record.entries.size(); ++i)
+            byNewName.insert(record.entries.at(i).newName, i);
+        for (qsizetype i = 0; i < record.entries.size(); ++i) {
+            const qsizetype holder = byNewName.value(record.entries.at(i).oldName, -1);
+            if (holder >= 0)
+                m_waiter[holder] = i;
+        }
     }
-    return PutBack::Done;
-}
+
+    QList<NotPutBack> run()
+    {
+        const qsizetype count = m_record.entries.size();
+        QList<bool> waits(count, false);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (m_waiter[i] >= 0)
+                waits[m_waiter[i]] = true;
+        }
+        // In list order, except that an entry waiting for another goes right after that one.
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!waits[i])
+                tryChainFrom(i);
+        }
+        // Only a record that is not a completed run's could leave entries waiting in a cycle.
+        for (qsizetype i = 0; i < count; ++i) {
+            if (m_states[i] == State::Waiting)
+                tryChainFrom(i);
+        }
+        // A rename that failed may go through now that other files are back; passes go on while
+        // they put something back, so there are never more passes than failed entries.
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (qsizetype i = 0; i < count; ++i) {
+                if (m_states[i] == State::Failed)
+                    progress = tryChainFrom(i) || progress;
+            }
+        }
+
+        QList<NotPutBack> notPutBack;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (m_states[i] != State::Done) {
+                const LastRunRecord::Entry &entry = m_record.entries.at(i);
+                notPutBack.append({ entry.newName, entry.oldName, m_reasons.at(i) });
+            }
+        }
+        return notPutBack;
+    }
+
+private:
+    enum class State { Waiting, Done, Failed, Refused };
+
+    // Tries entry i, then each entry that waits for the name the one before it has freed, for as
+    // long as they go through. True when entry i was put back.
+    bool tryChainFrom(qsizetype i)
+    {
+        const bool first = tryEntry(i);
+        for (qsizetype next = m_waiter[i];
+             next >= 0 && m_states[next] != State::Done && m_states[next] != State::Refused;
+             next = m_waiter[next]) {
+            if (!tryEntry(next))
+                break;
+        }
+        return first;
+    }
+
+    // Renames one recorded file back, but only while the file under its new name is still the
+    // one the run renamed. A refused entry stays refused; a failed one may go through later.
+    bool tryEntry(qsizetype i)
+    {
+        const LastRunRecord::Entry &entry = m_record.entries.at(i);
+        const auto found = m_listed.constFind(entry.newName);
+        if (found == m_listed.cend())
+            return refuse(i, m_unreadable.isEmpty() ? kMissingSinceRun : m_unreadable);
+        try {
+            switch (sameFile(m_record, entry.identity, m_files, m_folder, *found)) {
+            case Sameness::Same:
+                break;
+            case Sameness::Other:
+                return refuse(i, kReplacedSinceRun);
+            case Sameness::CannotTell:
+                return refuse(i, kCannotTellSinceRun);
+            }
+        } catch (const OperationError &error) {
+            return refuse(i, error.reason()); // the name holds no file any more
+        }
+        // The folder was read when the undo started: a file another program swaps in during the
+        // undo itself is not seen. No system call renames a name only while it names a given file.
+        try {
+            m_renamer.rename(m_folder, entry.newName, entry.oldName);
+        } catch (const OperationError &error) {
+            m_states[i] = State::Failed;
+            m_reasons[i] = error.reason();
+            return false;
+        }
+        m_states[i] = State::Done;
+        return true;
+    }
+
+    bool refuse(qsizetype i, const QString &reason)
+    {
+        m_states[i] = State::Refused;
+        m_reasons[i] = reason;
+        return false;
+    }
+
+    const LastRunRecord &m_record;
+    const FolderHandle &m_folder;
+    FileList &m_files;
+    RenameService &m_renamer;
+    QString m_unreadable; // the reason when the folder could not be read
+    QHash<QString, int> m_listed; // name → its index in the re-read list
+    QList<State> m_states;
+    QList<QString> m_reasons; // why an entry is not put back (yet)
+    QList<qsizetype> m_waiter; // entry → the entry waiting for its new name, or -1
+};
 
 } // namespace
 
@@ -72,6 +191,7 @@ LastRunRecord recordCompletedRun(
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
     record.folderIdentity = folderIdentity;
+    record.readTime = files.readTime();
     const int count = files.count();
     record.entries.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -96,41 +216,5 @@ QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameSe
     // same names: none of them is the run's to rename.
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
-
-    const FolderNow now(files, *folder);
-    QMap<qsizetype, QString> failed; // entry index → why it is not put back (yet)
-    QList<qsizetype> blocked; // entries whose rename failed: worth another try
-    const auto tryEntry = [&](qsizetype i) {
-        QString reason;
-        switch (putBack(*folder, record.entries.at(i), renamer, now, reason)) {
-        case PutBack::Done:
-            failed.remove(i);
-            return true;
-        case PutBack::Blocked:
-            blocked.append(i);
-            break;
-        case PutBack::Refused:
-            break;
-        }
-        failed.insert(i, reason);
-        return false;
-    };
-
-    for (qsizetype i = 0; i < record.entries.size(); ++i)
-        tryEntry(i);
-    // A file put back frees its new name, which an earlier entry may be waiting for. Passes go on
-    // while they put something back, so there are never more passes than blocked entries.
-    bool progress = true;
-    while (progress && !blocked.isEmpty()) {
-        progress = false;
-        for (const qsizetype i : std::exchange(blocked, {}))
-            progress = tryEntry(i) || progress;
-    }
-
-    QList<NotPutBack> notPutBack;
-    for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
-        const LastRunRecord::Entry &entry = record.entries.at(it.key());
-        notPutBack.append({ entry.newName, entry.oldName, it.value() });
-    }
-    return notPutBack;
+    return Undo(record, *folder, files, renamer).run();
 }

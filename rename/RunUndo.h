@@ -21,6 +21,8 @@ struct LastRunRecord {
 
     QString workFolder;
     FileId folderIdentity;
+    // When the click read the folder: a file born after it is not one the run renamed.
+    qint64 readTime = 0;
     QList<Entry> entries; // in list order
 };
 
@@ -30,12 +32,13 @@ struct LastRunRecord {
 LastRunRecord recordCompletedRun(
     const RunState &state, const FileList &files, const FileId &folderIdentity);
 
-// Puts every recorded file back under its old name, first entry first, and returns, in list
-// order, the files it could not put back. It reads the folder once, by re-reading files: a file is
-// renamed only while the list finds under its new name the file the run renamed, and a folder
-// that cannot be read leaves every file where it is, with the reason. An entry blocked by a name
-// that a later entry still holds is tried again once the others have been put back.
-// The folder is opened once, and all of this goes through its handle; when it cannot be opened,
-// or its path now names another folder than the run's, nothing is renamed and OperationError
-// says so, naming the folder.
+// Puts every recorded file back under its old name and returns, in list order, the files it could
+// not put back. The folder is opened once, and everything goes through its handle; when it cannot
+// be opened, or its path now names another folder than the run's, nothing is renamed and
+// OperationError says so, naming the folder. It reads the folder once, by re-reading files: a
+// file is renamed only while the list finds under its new name the file the run renamed, never
+// where the file system cannot tell that file from another, and a folder that cannot be read
+// leaves every file where it is, with the reason. Entries go in list order, except that one whose
+// old name another entry's new name is goes right after that entry; a failed rename is tried
+// again once the others have been put back. Linear in the number of entries.
 QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer);

@@ -29,6 +29,7 @@ private slots:
     void keepsNamesUntilReadAgain();
     void refusesFolderItCannotRead_data();
     void refusesFolderItCannotRead();
+    void readTimeSeparatesListedFilesFromLaterOnes();
 };
 
 void TestFileList::ordersByNameIgnoringCaseThenExactly()
@@ -85,6 +86,34 @@ void TestFileList::refusesFolderItCannotRead()
     list.read(FolderHandle(folder.path()));
     const QString path = empty ? QString() : folder.path() + relative + kPathSeparator;
     QVERIFY_THROWS_EXCEPTION(OperationError, FolderHandle { path });
+}
+
+// The undo takes a file born after the run's read for a newcomer: the read time must lie between
+// the births of the files it listed and of any file made after it, even within one tick of the
+// clock that stamps files.
+void TestFileList::readTimeSeparatesListedFilesFromLaterOnes()
+{
+    TestFolder folder;
+    const FolderHandle handle(folder.path());
+    for (int round = 0; round < 20; ++round) {
+        QVERIFY(folder.create(u"listed%1"_s.arg(round)));
+        FolderFileList list;
+        list.read(handle);
+        const QString later = u"later%1"_s.arg(round);
+        QVERIFY(folder.create(later));
+
+        FolderFileList now;
+        now.read(handle);
+        const QStringList names = namesOf(now);
+        for (int i = 0; i < now.count(); ++i) {
+            const qint64 birth = now.currentIdentity(handle, i).birth;
+            if (birth == kUnknownBirth)
+                QSKIP("the temporary folder's file system keeps no birth times");
+            if (names.at(i).startsWith(u"later"_s) && names.at(i) != later)
+                continue; // made after an earlier round's read, before this one's
+            QVERIFY2((birth > list.readTime()) == (names.at(i) == later), qPrintable(names.at(i)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileList)

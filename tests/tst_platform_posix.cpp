@@ -34,6 +34,8 @@ private slots:
     void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
     void runThatWouldHideFilesIsTakenBack();
+    void nameBeginningWithByteOrderMarkIsRenamed();
+    void completionCountsFilesLeftOutForTheirNames();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -102,6 +104,54 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
             u"a.txt → .a.txt"_s, PlatformMessages::kHiddenName.arg(u".a.txt"_s)) });
     QCOMPARE(h.renamer.calls, QStringList { u"a.txt → .a.txt"_s });
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
+}
+
+// U+FEFF is an ordinary character of a name, though a decoder may take it for a byte-order mark.
+void TestPlatformPosix::nameBeginningWithByteOrderMarkIsRenamed()
+{
+    RunHarness h;
+    const QString bom = QChar(0xFEFF) + u"bom.txt"_s;
+    QVERIFY(h.folder.create({ bom, u"a.txt"_s }));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+
+    QCOMPARE(h.view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(h.renamer.calls, (QStringList { u"a.txt → _a.txt"_s, bom + u" → _"_s + bom }));
+    QCOMPARE(::access(bytesOf(h.folder,
+                          "_\xef\xbb\xbf"
+                          "bom.txt")
+                          .constData(),
+                 F_OK),
+        0);
+
+    h.run.cmdUndo_Click();
+    QCOMPARE(::access(bytesOf(h.folder,
+                          "\xef\xbb\xbf"
+                          "bom.txt")
+                          .constData(),
+                 F_OK),
+        0);
+    QCOMPARE(h.view.events.at(3), ExpectedOutputs::kFinished);
+}
+
+// A name that is not valid in the file-name encoding is left out of the list, and the box that
+// ends the run says how many such files it did not rename.
+void TestPlatformPosix::completionCountsFilesLeftOutForTheirNames()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a.txt"_s));
+    for (const char *name : { "bad\xff.txt", "bad\xfe.txt" }) {
+        const int fd = ::open(bytesOf(h.folder, name).constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    QCOMPARE(::mkdir(bytesOf(h.folder, "folder\xff").constData(), 0700), 0); // not a file
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+
+    QCOMPARE(h.renamer.calls, QStringList { u"a.txt → _a.txt"_s });
+    QCOMPARE(h.view.events,
+        (QStringList { ExpectedOutputs::kReady, ExpectedOutputs::kUndoOn,
+            ExpectedOutputs::kFinished
+                + u"\n\n名前に使えない文字を含むため表示できないファイルが 2 件あり、名前を変更していません。"_s }));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

@@ -47,6 +47,9 @@ private slots:
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableFolderPutsNothingBackAndSaysWhy();
     void isUsedUpAndReplacedByTheNextCompletedRun();
+    void refusesWhatTheFileSystemCannotTellApart_data();
+    void refusesWhatTheFileSystemCannotTellApart();
+    void leavesAloneANewFileGivenTheRunsInodeNumber();
 };
 
 void TestUndo::takesBackInListOrderAndChangesNoState()
@@ -155,6 +158,11 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun_data()
         << Contents { { u"a.txt"_s, "a.txt" }, { u"other"_s, "b.txt" }, { u"_b.txt"_s, "new" },
                { u"c.txt"_s, "c.txt" } }
         << u"_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s;
+    // ext4 gives the freed inode number to the new file at once, most times.
+    QTest::newRow("file removed, a new one made under its name")
+        << u"recreate"_s
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }
+        << u"_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s;
     QTest::newRow("another file under the old name")
         << u"occupy"_s
         << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"b.txt"_s, "new" },
@@ -172,6 +180,10 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
     runAddUnderscore(h);
     if (change == u"remove")
         QVERIFY(QFile::remove(h.folder.path() + u"_c.txt"_s));
+    if (change == u"recreate") {
+        QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
+        QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
+    }
     if (change == u"rename" || change == u"replace")
         QVERIFY(renameOnDisk(h.folder, u"_b.txt"_s, u"other"_s));
     if (change == u"replace")
@@ -290,6 +302,59 @@ void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.view.events, QStringList { kUndoOff });
     QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+}
+
+enum class Fault { NoInodes, NoBirthTimes };
+Q_DECLARE_METATYPE(Fault)
+
+void TestUndo::refusesWhatTheFileSystemCannotTellApart_data()
+{
+    QTest::addColumn<Fault>("fault");
+    // FUSE file systems such as exFAT give every entry the same made-up inode number.
+    QTest::newRow("no inode numbers") << Fault::NoInodes;
+    // Inode numbers are given again to new files, and nothing tells when a file was made.
+    QTest::newRow("no birth times") << Fault::NoBirthTimes;
+}
+
+void TestUndo::refusesWhatTheFileSystemCannotTellApart()
+{
+    QFETCH(Fault, fault);
+
+    RunHarness<FaultyFileList> h;
+    h.files.noInodes = fault == Fault::NoInodes;
+    h.files.noBirthTimes = fault == Fault::NoBirthTimes;
+    runAddUnderscore(h);
+
+    h.run.cmdUndo_Click();
+
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.names(), (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+    const QString reason
+        = u"（このファイルシステムでは実行時のファイルと後から置かれたファイルを見分けられないため、戻していません）"_s;
+    QCOMPARE(h.view.events,
+        (QStringList { kUndoIncomplete + u"\n_a.txt → a.txt"_s + reason + u"\n_b.txt → b.txt"_s
+                + reason + u"\n_c.txt → c.txt"_s + reason,
+            kUndoOff }));
+}
+
+// A file system that gives the run's inode number to the newcomer every time, not only most times
+// as ext4 does: the birth time after the run's read tells it apart.
+void TestUndo::leavesAloneANewFileGivenTheRunsInodeNumber()
+{
+    RunHarness<FaultyFileList> h;
+    runAddUnderscore(h);
+    h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
+    QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
+    QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(),
+        (Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }));
+    QCOMPARE(h.view.events,
+        (QStringList { kUndoIncomplete
+                + u"\n_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s,
+            kUndoOff }));
 }
 
 QTEST_GUILESS_MAIN(TestUndo)

@@ -3,8 +3,11 @@
 #include "platform/FolderFileList.h"
 #include "platform/OperationError.h"
 
-// The real file list of a folder, with the fault a test turns on: reads that fail, as they do
-// for a folder gone unreadable.
+#include <QHash>
+
+// The real file list of a folder, with the faults of file systems that a test turns on: a re-read
+// that fails (a folder gone unreadable), no inode numbers that can be trusted, an inode number
+// given again to a new file, no birth times.
 class FaultyFileList final : public FileList {
 public:
     void read(const FolderHandle &folder) override
@@ -15,10 +18,31 @@ public:
     }
     int count() const override { return m_real.count(); }
     QString name(int index) const override { return m_real.name(index); }
-    FileId identity(int index) const override { return m_real.identity(index); }
+    FileId identity(int index) const override { return faulty(index, m_real.identity(index)); }
+    FileId currentIdentity(const FolderHandle &folder, int index) const override
+    {
+        FileId identity = faulty(index, m_real.currentIdentity(folder, index));
+        if (noBirthTimes)
+            identity.birth = kUnknownBirth;
+        return identity;
+    }
+    qint64 readTime() const override { return m_real.readTime(); }
+    int unshownCount() const override { return m_real.unshownCount(); }
 
     bool failRefresh = false;
+    bool noInodes = false; // every entry reported without an inode number
+    bool noBirthTimes = false; // no birth time reported, as on file systems that keep none
+    QHash<QString, quint64> reportedInode; // name → the inode number reported for it
 
 private:
+    FileId faulty(int index, FileId identity) const
+    {
+        if (noInodes)
+            identity.file = 0;
+        else
+            identity.file = reportedInode.value(name(index), identity.file);
+        return identity;
+    }
+
     FolderFileList m_real;
 };
