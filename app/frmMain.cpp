@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -125,10 +127,11 @@ bool isTypedCharacter(const QKeyEvent &event)
 
 } // namespace
 
-frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget *parent)
+frmMain::frmMain(
+    const PickerFactory &makePicker, ProgramPlaces places, RenameService *renamer, QWidget *parent)
     : QWidget(parent)
     , filList(places.ownFiles())
-    , m_run(filList, m_renamer, *this)
+    , m_run(filList, renamer ? *renamer : m_renamer, *this)
     , m_picker(makePicker(*this))
     , m_places(std::move(places))
 {
@@ -216,6 +219,12 @@ void frmMain::createControls(const TwipsScale &twips)
     updBtn->setAccessibleName(u"削除する文字数の増減"_s);
 
     lblStatus = label(this, u"lblStatus"_s, u"READY"_s, twips.rect(300, 5880, 3255, 345));
+    // Shown over the status line only while long work runs.
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"prgWork"_s);
+    m_progress->setFormat(u"%v / %m 件"_s);
+    m_progress->setAccessibleName(u"処理の進み具合"_s);
+    m_progress->hide();
 
     optBtn[0]->setChecked(true);
     optBtn[2]->setChecked(true);
@@ -298,6 +307,11 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // A close asked for while work runs is input like any other.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
@@ -402,10 +416,11 @@ RunFields frmMain::readFields() const
 void frmMain::whileBusy(const std::function<void()> &work)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_busy = true;
+    m_busy.emplace();
     // Restored however the work ends.
     const auto restore = qScopeGuard([this] {
-        m_busy = false;
+        m_progress->hide();
+        m_busy.reset();
         QGuiApplication::restoreOverrideCursor();
     });
     work();
@@ -428,12 +443,18 @@ void frmMain::showMessage(const QString &prompt, const QString &title, const QSt
     // File names in a message are text, never markup.
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
-    // The box waits for the user: it shows the normal cursor even in the middle of a run.
-    if (m_busy)
+    // The box waits for the user: it takes input and shows the normal cursor even in the middle
+    // of a run.
+    if (m_busy) {
+        m_progress->hide();
+        m_busy->setPaused(true);
         QGuiApplication::restoreOverrideCursor();
+    }
     const auto resume = qScopeGuard([this] {
-        if (m_busy)
+        if (m_busy) {
+            m_busy->setPaused(false);
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
     });
     box.exec();
 }
@@ -441,4 +462,15 @@ void frmMain::showMessage(const QString &prompt, const QString &title, const QSt
 void frmMain::setUndoEnabled(bool enabled)
 {
     cmdUndo->setEnabled(enabled);
+}
+
+void frmMain::showProgress(int done, int total)
+{
+    m_progress->setGeometry(lblStatus->geometry());
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->show();
+    m_progress->raise();
+    // Paints the window; the input blocker drops whatever the user does meanwhile.
+    QCoreApplication::processEvents();
 }

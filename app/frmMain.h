@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputBlocker.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderPicker.h"
 #include "platform/NoReplaceRename.h"
@@ -19,6 +20,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class Spinner;
@@ -37,8 +39,10 @@ public:
     // Makes the folder picker owned by the window; main passes the real dialog, tests a double.
     using PickerFactory = std::function<std::unique_ptr<FolderPicker>(QWidget &owner)>;
 
-    // places says where the settings file is and which folder is the fallback work folder.
-    frmMain(const PickerFactory &makePicker, ProgramPlaces places, QWidget *parent = nullptr);
+    // places says where the settings file is and which folder is the fallback work folder. The
+    // runs rename through renamer, the real no-replace rename unless a test passes its own.
+    frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameService *renamer = nullptr,
+        QWidget *parent = nullptr);
     ~frmMain() override;
 
 protected:
@@ -61,7 +65,8 @@ private:
     // The typed characters of text that the key filter of txtPosition(index) lets through.
     QString keptCharacters(int index, const QString &text);
     RunFields readFields() const;
-    // Runs work under the busy cursor, which message boxes lift while they wait for the user.
+    // Runs work under the busy cursor, which message boxes lift while they wait for the user, and
+    // drops the user's input meanwhile.
     void whileBusy(const std::function<void()> &work);
 
     void setStatus(const QString &text) override;
@@ -69,6 +74,7 @@ private:
     void showMessage(
         const QString &prompt, const QString &title, const QString &detailedText) override;
     void setUndoEnabled(bool enabled) override;
+    void showProgress(int done, int total) override;
 
     QPushButton *cmdUndo = nullptr;
     QPushButton *cmdExit = nullptr;
@@ -82,6 +88,8 @@ private:
     QCheckBox *chkStr2 = nullptr;
     Spinner *updBtn = nullptr;
     QLabel *lblStatus = nullptr;
+    // Over the status line while long work shows how far it has come.
+    QProgressBar *m_progress = nullptr;
 
     FolderFileList filList;
     NoReplaceRename m_renamer;
@@ -89,5 +97,5 @@ private:
     std::unique_ptr<FolderPicker> m_picker;
     ProgramPlaces m_places;
     std::optional<clsSetfolder> objSetfolder;
-    bool m_busy = false;
+    std::optional<InputBlocker> m_busy; // while work runs
 };

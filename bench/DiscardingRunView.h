@@ -8,4 +8,5 @@ public:
     void setStatus(const QString &) override { }
     void showMessage(const QString &, const QString &, const QString &) override { }
     void setUndoEnabled(bool) override { }
+    void showProgress(int, int) override { }
 };

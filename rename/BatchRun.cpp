@@ -10,6 +10,7 @@
 #include "rename/RunView.h"
 #include "rename/TextFunctions.h"
 #include "rename/TextSearch.h"
+#include "rename/WorkProgress.h"
 
 #include <QScopeGuard>
 
@@ -157,7 +158,9 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         for (int i = 0; i < count; ++i)
             m_state.arrOldname[i] = m_files.name(i);
 
+        WorkProgress progress(m_view, count);
         for (; done < count; ++done) {
+            progress.advance(done);
             const QString oldName = m_files.name(done);
             const std::optional<QString> newName = newNameOf(oldName);
             if (!newName) {
@@ -200,7 +203,9 @@ void BatchRun::trapped(int done, const QString &message)
 void BatchRun::takeBack(int done, const QString &message)
 {
     QList<NotPutBack> notPutBack;
+    WorkProgress progress(m_view, done);
     for (int j = done - 1; j >= 0; --j) {
+        progress.advance(done - 1 - j);
         const QString &current = m_state.arrNewname.at(j);
         const QString &original = m_state.arrOldname.at(j);
         try {
@@ -229,7 +234,7 @@ void BatchRun::cmdUndo_Click()
 {
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
         try {
-            const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer);
+            const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer, m_view);
             if (notPutBack.isEmpty()) {
                 m_view.showMessage(kFinished, kFinishedTitle, {});
             } else {

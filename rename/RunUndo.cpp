@@ -6,6 +6,7 @@
 #include "platform/RenameService.h"
 #include "rename/BatchRun.h"
 #include "rename/RunMessages.h"
+#include "rename/WorkProgress.h"
 
 #include <QHash>
 
@@ -45,11 +46,12 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
 class Undo {
 public:
     Undo(const LastRunRecord &record, const FolderHandle &folder, FileList &files,
-        RenameService &renamer)
+        RenameService &renamer, RunView &view)
         : m_record(record)
         , m_folder(folder)
         , m_files(files)
         , m_renamer(renamer)
+        , m_shown(view, int(record.entries.size()))
         , m_states(record.entries.size(), State::Waiting)
         , m_reasons(record.entries.size())
         , m_waiter(record.entries.size(), -1)
@@ -136,6 +138,8 @@ private:
     // one the run renamed. A refused entry stays refused; a failed one may go through later.
     bool tryEntry(qsizetype i)
     {
+        if (m_states[i] == State::Waiting)
+            m_shown.advance(m_tried++);
         const LastRunRecord::Entry &entry = m_record.entries.at(i);
         const auto found = m_listed.constFind(entry.newName);
         if (found == m_listed.cend())
@@ -176,6 +180,8 @@ private:
     const FolderHandle &m_folder;
     FileList &m_files;
     RenameService &m_renamer;
+    WorkProgress m_shown;
+    int m_tried = 0; // entries tried at least once
     QString m_unreadable; // the reason when the folder could not be read
     QHash<QString, int> m_listed; // name → its index in the re-read list
     QList<State> m_states;
@@ -204,7 +210,8 @@ LastRunRecord recordCompletedRun(
     return record;
 }
 
-QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer)
+QList<NotPutBack> undoRun(
+    const LastRunRecord &record, FileList &files, RenameService &renamer, RunView &view)
 {
     std::optional<FolderHandle> folder;
     try {
@@ -216,5 +223,5 @@ QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameSe
     // same names: none of them is the run's to rename.
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
-    return Undo(record, *folder, files, renamer).run();
+    return Undo(record, *folder, files, renamer, view).run();
 }

@@ -8,6 +8,7 @@
 
 class FileList;
 class RenameService;
+class RunView;
 struct RunState;
 
 // What the undo needs of the last completed run, taken when it completed: the work folder, which
@@ -40,5 +41,7 @@ LastRunRecord recordCompletedRun(
 // where the file system cannot tell that file from another, and a folder that cannot be read
 // leaves every file where it is, with the reason. Entries go in list order, except that one whose
 // old name another entry's new name is goes right after that entry; a failed rename is tried
-// again once the others have been put back. Linear in the number of entries.
-QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer);
+// again once the others have been put back. Linear in the number of entries. view hears how far
+// the undo has come when it takes long.
+QList<NotPutBack> undoRun(
+    const LastRunRecord &record, FileList &files, RenameService &renamer, RunView &view);

@@ -16,4 +16,7 @@ public:
         const QString &prompt, const QString &title, const QString &detailedText)
         = 0;
     virtual void setUndoEnabled(bool enabled) = 0;
+    // Work that has gone on for a while has dealt with done of total files; called between two
+    // files, so the window can show it and paint.
+    virtual void showProgress(int done, int total) = 0;
 };

@@ -35,8 +35,11 @@ public:
             events.append(QStringLiteral("details: ") + detailedText);
     }
     void setUndoEnabled(bool enabled) override { events.append(undo(enabled)); }
+    // Progress is kept apart: whether it shows depends on how fast the machine is.
+    void showProgress(int done, int total) override { progress.append({ done, total }); }
 
     QStringList takeEvents() { return std::exchange(events, {}); }
 
     QStringList events;
+    QList<std::pair<int, int>> progress; // done, total
 };

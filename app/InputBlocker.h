@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// While it exists, the keys, clicks and other input the user gives anywhere in the application
+// are dropped, so that nothing done during long work acts, then or afterwards. A message box that
+// waits for the user pauses it.
+class InputBlocker final : public QObject {
+public:
+    InputBlocker();
+    // Drops the input still queued before it lets input through again.
+    ~InputBlocker() override;
+
+    void setPaused(bool paused) { m_paused = paused; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_paused = false;
+};
