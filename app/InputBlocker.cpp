@@ -14,6 +14,13 @@ InputBlocker::~InputBlocker()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void InputBlocker::setPaused(bool paused)
+{
+    if (paused)
+        QCoreApplication::processEvents();
+    m_paused = paused;
+}
+
 bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_paused && (event->isInputEvent() || event->type() == QEvent::InputMethod))

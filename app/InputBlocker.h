@@ -11,7 +11,8 @@ public:
     // Drops the input still queued before it lets input through again.
     ~InputBlocker() override;
 
-    void setPaused(bool paused) { m_paused = paused; }
+    // A pause, too, drops the input queued so far first.
+    void setPaused(bool paused);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
