@@ -79,12 +79,12 @@ void TestSettingsPosix::init()
     m_label = PlainCaption();
 }
 
-// "work " and "work" side by side: the one chosen is shown, remembered, restored and renamed.
+// "photos " and "photos" side by side: the one chosen is shown, remembered, restored and renamed.
 void TestSettingsPosix::folderEndingInSpaceIsTheOneRenamed()
 {
-    const QString chosen = QFile::decodeName(makeFolder("work "));
-    QVERIFY(!chosen.isEmpty() && !makeFolder("work").isEmpty());
-    for (const char *folder : { "/work /a.txt", "/work/a.txt" })
+    const QString chosen = QFile::decodeName(makeFolder("photos "));
+    QVERIFY(!chosen.isEmpty() && !makeFolder("photos").isEmpty());
+    for (const char *folder : { "/photos /a.txt", "/photos/a.txt" })
         QVERIFY(writeBytes(m_dir->path() + QString::fromUtf8(folder), "a"));
 
     clsSetfolder setfolder(m_picker, m_messages, m_dir->path(), m_dir->path());
@@ -106,8 +106,9 @@ void TestSettingsPosix::folderEndingInSpaceIsTheOneRenamed()
     BatchRun run(files, renamer, view);
     run.cmdFrmmain_Click(RunOperation::AddName, nextStart.text, addFields(u"_"_s));
     QCOMPARE(view.events.last(), ExpectedOutputs::kFinished);
-    QCOMPARE(QDir(m_dir->path() + u"/work "_s).entryList(QDir::Files), QStringList { u"_a.txt"_s });
-    QCOMPARE(QDir(m_dir->path() + u"/work"_s).entryList(QDir::Files), QStringList { u"a.txt"_s });
+    QCOMPARE(
+        QDir(m_dir->path() + u"/photos "_s).entryList(QDir::Files), QStringList { u"_a.txt"_s });
+    QCOMPARE(QDir(m_dir->path() + u"/photos"_s).entryList(QDir::Files), QStringList { u"a.txt"_s });
     QVERIFY(m_messages.events.isEmpty());
 }
 
