@@ -351,11 +351,11 @@ void WindowLayoutTest::nothingCrosses()
 void WindowLayoutTest::workFolderLabel_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("shown"); // "whole" or "both ends"
+    QTest::addColumn<QString>("shown"); // "one line", "two lines" or "both ends"
 
-    QTest::newRow("short: one line") << u"/home/mika/写真/2026/"_s << u"whole"_s;
+    QTest::newRow("short: one line") << u"/home/mika/写真/2026/"_s << u"one line"_s;
     QTest::newRow("two lines, underscores in the second")
-        << u"/home/mika/写真/2026/家族旅行_沖縄/first_day_photos/"_s << u"whole"_s;
+        << u"/home/mika/写真/2026/家族旅行_沖縄/first_day_photos/"_s << u"two lines"_s;
     QTest::newRow("too long: both ends")
         << u"/home/mika/ドキュメント/プロジェクト/2026年度/お客様から届いた資料/打ち合わせ記録/"
            u"写真/サブフォルダ/"_s
@@ -385,10 +385,12 @@ void WindowLayoutTest::workFolderLabel()
             qPrintable(line));
         QVERIFY(line.isValidUtf16());
     }
-    if (shown == u"whole") {
+    if (shown == u"one line") {
+        QCOMPARE(lines, QStringList { path });
+    } else if (shown == u"two lines") {
+        QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.join(QString()), path);
-        if (lines.size() == 2)
-            QVERIFY(lines[0].endsWith(u'/'));
+        QVERIFY(lines[0].endsWith(u'/'));
     } else {
         QCOMPARE(lines.size(), 2);
         QVERIFY2(path.startsWith(lines[0]) && lines[0].size() > 1, qPrintable(lines[0]));
