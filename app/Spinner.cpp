@@ -69,7 +69,8 @@ QRect Spinner::arrowArea() const
     QRect area = rect();
     if (m_buddy && m_buddy->parentWidget() == parentWidget()
         && m_buddy->geometry().intersects(geometry()) && m_buddy->x() < x()) {
-        area.setLeft(std::min(m_buddy->geometry().right() + 1 - x(), width() - 1));
+        // One pixel apart, so that no screen pixel is shared at a fractional scale.
+        area.setLeft(std::min(m_buddy->geometry().right() + 2 - x(), width() - 1));
     }
     return area;
 }

@@ -89,6 +89,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
     return result;
 }
 
+// A "To" label: it reaches into the field below it, so its text keeps to its top.
+QLabel *toLabel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    QLabel *result = label(parent, name, u"To"_s, geometry);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return result;
+}
+
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, const QRect &geometry)
 {
     QLineEdit *result = place(new QLineEdit(parent), name, geometry);
@@ -185,9 +193,7 @@ void frmMain::createControls(const TwipsScale &twips)
         twips.rect(2250, 330, 1545, 345));
     cmdFrmmain[1] = button(
         frame6, indexed(u"cmdFrmmain"_s, 1), u"変換(&C)"_s, twips.rect(4890, 330, 1545, 345));
-    // The "To" labels reach into the fields below them: their text keeps to the top.
-    label(frame6, indexed(u"Label1"_s, 3), u"To"_s, twips.rect(2250, 150, 345, 225))
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    toLabel(frame6, indexed(u"Label1"_s, 3), twips.rect(2250, 150, 345, 225));
 
     CaptionFrame *frame5
         = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips.rect(120, 2430, 6675, 885));
@@ -202,8 +208,7 @@ void frmMain::createControls(const TwipsScale &twips)
         frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips.rect(4890, 390, 1545, 345));
     label(frame5, u"Label2"_s, u"～"_s, twips.rect(630, 390, 525, 225))
         ->setAlignment(Qt::AlignCenter);
-    label(frame5, indexed(u"Label1"_s, 4), u"To"_s, twips.rect(2250, 210, 915, 225))
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    toLabel(frame5, indexed(u"Label1"_s, 4), twips.rect(2250, 210, 915, 225));
 
     CaptionFrame *frame4
         = frame(frame2, u"Frame4"_s, u"指定範囲削除"_s, twips.rect(120, 3420, 6675, 885));
