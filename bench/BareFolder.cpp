@@ -38,14 +38,14 @@ std::vector<std::string> readNames(const std::string &folder)
 bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
     const std::vector<std::string> &newNames)
 {
-    const std::string prefix = folder + '/';
-    for (size_t i = 0; i < oldNames.size(); ++i) {
-        const std::string from = prefix + oldNames[i];
-        const std::string to = prefix + newNames[i];
-        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-            return false;
-    }
-    return true;
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    bool ok = true;
+    for (size_t i = 0; ok && i < oldNames.size(); ++i)
+        ok = renameat2(dir, oldNames[i].c_str(), dir, newNames[i].c_str(), RENAME_NOREPLACE) == 0;
+    close(dir);
+    return ok;
 }
 
 } // namespace BareFolder

@@ -13,8 +13,8 @@ bool createFiles(const std::string &folder, const std::vector<std::string> &name
 // The names of the regular, visible files of folder as readdir gives them, unsorted.
 std::vector<std::string> readNames(const std::string &folder);
 
-// Renames folder/old to folder/new for each pair with renameat2(RENAME_NOREPLACE); false on the
-// first failure.
+// Renames old to new for each pair with renameat2(RENAME_NOREPLACE) relative to the folder's
+// open handle, as the kernel's own floor; false on the first failure.
 bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
     const std::vector<std::string> &newNames);
 
