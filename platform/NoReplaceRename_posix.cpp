@@ -1,5 +1,6 @@
 #include "platform/NoReplaceRename.h"
 
+#include "platform/FileNameBytes_posix.h"
 #include "platform/FolderHandle.h"
 
 #include "platform/OperationError.h"
@@ -88,8 +89,8 @@ void renameNoReplace(const FolderHandle &folder, const QString &oldName, const Q
 {
     if (oldName == newName)
         return;
-    const int error = renameWithoutReplace(int(folder.native()),
-        QFile::encodeName(oldName).constData(), QFile::encodeName(newName).constData());
+    const int error = renameWithoutReplace(
+        int(folder.native()), FileNameBytes(oldName).data(), FileNameBytes(newName).data());
     if (error != 0)
         throw OperationError(qt_error_string(error));
 }

@@ -1,6 +1,7 @@
 #include "platform/PlainFileListing.h"
 
 #include "platform/FileListOrder.h"
+#include "platform/FileNameBytes_posix.h"
 #include "platform/FolderHandle.h"
 #include "platform/FolderReader_posix.h"
 #include "platform/OperationError.h"
@@ -116,13 +117,12 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
 
 FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
 {
-    const QByteArray bytes = QFile::encodeName(name);
+    const FileNameBytes bytes(name);
     const int folderFd = int(folder.native());
 #ifdef __linux__
     // statx gives the birth time where the file system keeps one, and says so in its mask.
     struct statx status;
-    if (statx(folderFd, bytes.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status)
-        != 0)
+    if (statx(folderFd, bytes.data(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0)
         throw OperationError(qt_error_string(errno));
     const qint64 birth = (status.stx_mask & STATX_BTIME)
         ? nanoseconds({ time_t(status.stx_btime.tv_sec), long(status.stx_btime.tv_nsec) })

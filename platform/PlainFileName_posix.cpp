@@ -4,16 +4,28 @@
 
 bool isPlainFileName(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')
-        || name.contains(QChar(0)))
+    if (name.isEmpty() || name == u"." || name == u"..")
         return false;
-        // Outside macOS, which also normalises, the file-name encoding is UTF-8: text without a
-        // lone surrogate always survives it, which spares nearly every rename the two conversions.
-#ifndef Q_OS_DARWIN
-    if (name.isValidUtf16())
-        return true;
-#endif
+    // One pass for the separator, NUL and lone surrogates. Outside macOS, which also normalises,
+    // the file-name encoding is UTF-8: text without a lone surrogate always survives it, which
+    // spares every rename the two conversions.
+    const qsizetype size = name.size();
+    const QChar *units = name.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i].unicode();
+        if (c == u'/' || c == 0)
+            return false;
+        if (QChar::isHighSurrogate(c) && i + 1 < size
+            && QChar::isLowSurrogate(units[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return false;
+    }
+#ifdef Q_OS_DARWIN
     return QFile::decodeName(QFile::encodeName(name)) == name;
+#else
+    return true;
+#endif
 }
 
 bool isShownFileName(const QString &name)
