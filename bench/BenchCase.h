@@ -17,6 +17,9 @@ struct BenchCase {
     // Whether the folder holds what the job should leave; not timed. A job that failed would
     // otherwise pass for a fast one.
     std::function<bool(const std::string &folder, int count)> check;
+    // Where the baseline leaves other files than Kestrin's job (when the baseline is another of
+    // Kestrin's jobs), what it should leave; otherwise check holds for both.
+    std::function<bool(const std::string &folder, int count)> baselineCheck;
 };
 
 // Every case the benchmark runs, in order.

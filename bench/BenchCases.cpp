@@ -177,10 +177,74 @@ BenchCase undoAfterAddName()
     return bench;
 }
 
+// Chains of 240 names, each the one before with "a" in front ("b0001", "ab0001", "aab0001", ...):
+// an add-in-front of "a" moves each file onto the name the next one has just left, and its undo
+// must take each chain back from its end.
+std::vector<std::string> chainNames(int count)
+{
+    constexpr int kChainLength = 240;
+    std::vector<std::string> names;
+    names.reserve(count);
+    char tail[16];
+    for (int chain = 0; chain < count / kChainLength; ++chain) {
+        std::snprintf(tail, sizeof tail, "b%04d", chain);
+        for (int length = 0; length < kChainLength; ++length)
+            names.push_back(std::string(size_t(length), 'a') + tail);
+    }
+    return names;
+}
+
+// The undo of a completed add-in-front of "a" against the run itself: both sides start from the
+// same completed run (not timed); the baseline clicks the same add again, which moves every file
+// the same way, and Kestrin clicks the undo.
+BenchCase undoAgainstRun(
+    std::string name, const std::function<std::vector<std::string>(int)> &namesOf)
+{
+    struct Completed {
+        FolderFileList files;
+        NoReplaceRename renamer;
+        DiscardingRunView view;
+        BatchRun run { files, renamer, view };
+    };
+    // Made by the setup and used by the job, in the same child process.
+    const auto completed = std::make_shared<std::unique_ptr<Completed>>();
+    RunFields fields;
+    fields.addText = u"a"_s;
+    const auto withPrefix = [namesOf](int count, const std::string &prefix) {
+        std::vector<std::string> names = namesOf(count);
+        for (std::string &name : names)
+            name.insert(0, prefix);
+        return names;
+    };
+
+    BenchCase bench;
+    bench.name = std::move(name);
+    bench.setup = [completed, fields, namesOf](const std::string &folder, int count) {
+        if (!BareFolder::createFiles(folder, namesOf(count)))
+            return false;
+        *completed = std::make_unique<Completed>();
+        (*completed)
+            ->run.cmdFrmmain_Click(
+                RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
+        return true;
+    };
+    bench.baseline
+        = [fields](const std::string &folder) { clickRun(RunOperation::AddName, folder, fields); };
+    bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
+    bench.check = [namesOf](const std::string &folder, int count) {
+        return holdsExactly(folder, namesOf(count));
+    };
+    bench.baselineCheck = [withPrefix](const std::string &folder, int count) {
+        return holdsExactly(folder, withPrefix(count, "aa"));
+    };
+    return bench;
+}
+
 } // namespace
 
 std::vector<BenchCase> benchCases()
 {
     return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List),
-        convNameIgnoringCase(), delRangeFront(), undoAfterAddName() };
+        convNameIgnoringCase(), delRangeFront(), undoAfterAddName(),
+        undoAgainstRun("Undo vs run", sampleNames), undoAgainstRun("Undo chains", chainNames) };
 }

@@ -99,13 +99,17 @@ int main(int argc, char *argv[])
         for (const int size : sizes) {
             const auto setup = [&](const std::string &folder) { return bench.setup(folder, size); };
             const auto check = [&](const std::string &folder) { return bench.check(folder, size); };
+            const auto baselineCheck = [&](const std::string &folder) {
+                return (bench.baselineCheck ? bench.baselineCheck : bench.check)(folder, size);
+            };
             std::vector<Sample> baseline, kestrin;
             bool ok = true;
             for (int run = 0; run < repeat; ++run) {
                 for (int turn = 0; turn < 2; ++turn) {
                     const bool baselineTurn = (run + turn) % 2 == 0;
-                    const Sample sample = measureInChild(
-                        base, setup, baselineTurn ? bench.baseline : bench.kestrin, check);
+                    const Sample sample = baselineTurn
+                        ? measureInChild(base, setup, bench.baseline, baselineCheck)
+                        : measureInChild(base, setup, bench.kestrin, check);
                     ok = ok && sample.ok;
                     (baselineTurn ? baseline : kestrin).push_back(sample);
                 }
