@@ -32,6 +32,9 @@ void sortFileNames(QList<ListedFile> &files)
         std::string key;
         quint32 index;
     };
+    // The list grew by doubling while the folder was read: it gives back what it does not use
+    // before the sort's own table is made.
+    files.squeeze();
     ListedFile *const data = files.data();
     const size_t count = size_t(files.size());
     std::vector<Keyed> keyed;

@@ -71,9 +71,9 @@ public:
         QHash<QString, qsizetype> byNewName;
         byNewName.reserve(record.entries.size());
         for (qsizetype i = 0; i < record.entries.size(); ++i)
-            byNewName.insert(record.entries.at(i).newName, i);
+            byNewName.insert(record.newName(i), i);
         for (qsizetype i = 0; i < record.entries.size(); ++i) {
-            const qsizetype holder = byNewName.value(record.entries.at(i).oldName, -1);
+            const qsizetype holder = byNewName.value(record.oldName(i), -1);
             if (holder >= 0)
                 m_waiter[holder] = i;
         }
@@ -110,8 +110,7 @@ public:
         QList<NotPutBack> notPutBack;
         for (qsizetype i = 0; i < count; ++i) {
             if (m_states[i] != State::Done) {
-                const LastRunRecord::Entry &entry = m_record.entries.at(i);
-                notPutBack.append({ entry.newName, entry.oldName, m_reasons.at(i) });
+                notPutBack.append({ m_record.newName(i), m_record.oldName(i), m_reasons.at(i) });
             }
         }
         return notPutBack;
@@ -141,7 +140,9 @@ private:
         if (m_states[i] == State::Waiting)
             m_shown.advance(m_tried++);
         const LastRunRecord::Entry &entry = m_record.entries.at(i);
-        const auto found = m_listed.constFind(entry.newName);
+        const QString &newName = m_record.newName(i);
+        const QString &oldName = m_record.oldName(i);
+        const auto found = m_listed.constFind(newName);
         if (found == m_listed.cend())
             return refuse(i, m_unreadable.isEmpty() ? kMissingSinceRun : m_unreadable);
         try {
@@ -159,7 +160,7 @@ private:
         // The folder was read when the undo started: a file another program swaps in during the
         // undo itself is not seen. No system call renames a name only while it names a given file.
         try {
-            m_renamer.rename(m_folder, entry.newName, entry.oldName);
+            m_renamer.rename(m_folder, newName, oldName);
         } catch (const OperationError &error) {
             m_states[i] = State::Failed;
             m_reasons[i] = error.reason();
@@ -198,14 +199,14 @@ LastRunRecord recordCompletedRun(
     record.workFolder = state.strWorkpath;
     record.folderIdentity = folderIdentity;
     record.readTime = files.readTime();
+    record.oldNames = state.arrOldname;
+    record.newNames = state.arrNewname;
     const int count = files.count();
     record.entries.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const QString &oldName = state.arrOldname.at(i);
-        const QString &newName = state.arrNewname.at(i);
         // A name the run left as it was has nothing to take back.
-        if (oldName != newName)
-            record.entries.append({ oldName, newName, files.identity(i) });
+        if (state.arrOldname.at(i) != state.arrNewname.at(i))
+            record.entries.append({ i, files.identity(i) });
     }
     return record;
 }

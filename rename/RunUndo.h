@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class FileList;
 class RenameService;
@@ -13,17 +14,24 @@ struct RunState;
 
 // What the undo needs of the last completed run, taken when it completed: the work folder, which
 // folder it was, and for every file whose name the run changed, both names and which file it was.
+// The names stay in the run's own tables, which the record shares with the run's state rather
+// than copying them: a later click gives the state new tables and leaves these as they are.
 struct LastRunRecord {
+    // A file whose name the run changed: its slot in the tables, and which file it was.
     struct Entry {
-        QString oldName;
-        QString newName;
+        int slot;
         FileId identity;
     };
+
+    const QString &oldName(qsizetype entry) const { return oldNames.at(entries.at(entry).slot); }
+    const QString &newName(qsizetype entry) const { return newNames.at(entries.at(entry).slot); }
 
     QString workFolder;
     FileId folderIdentity;
     // When the click read the folder: a file born after it is not one the run renamed.
     qint64 readTime = 0;
+    QStringList oldNames; // arrOldname as the run left it
+    QStringList newNames; // arrNewname as the run left it
     QList<Entry> entries; // in list order
 };
 
