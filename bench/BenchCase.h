@@ -22,5 +22,8 @@ struct BenchCase {
     std::function<bool(const std::string &folder, int count)> baselineCheck;
 };
 
+// The text the add cases put in front of every name, in UTF-8.
+inline constexpr char kAddPrefixUtf8[] = "旅行_";
+
 // Every case the benchmark runs, in order.
 std::vector<BenchCase> benchCases();

@@ -86,7 +86,7 @@ BenchCase renameCase(std::string name, RunOperation operation, const RunFields &
     return bench;
 }
 
-const QString kAddText = u"旅行_"_s;
+const QString kAddText = QString::fromUtf8(kAddPrefixUtf8);
 
 BenchCase addNameFront(
     std::string name = "AddName front", BaselineOrder order = BaselineOrder::Readdir)

@@ -4,6 +4,7 @@
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
 #include "bench/Median.h"
+#include "bench/OtherTools.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ namespace {
 struct Summary {
     double medianMs = 0;
     double minMs = 0;
+    double maxMs = 0;
     double userMs = 0; // median
     double systemMs = 0; // median
     long peakKiB = 0; // largest
@@ -40,6 +42,7 @@ Summary summarise(const std::vector<Sample> &samples)
     }
     summary.medianMs = median(ms);
     summary.minMs = *std::min_element(ms.begin(), ms.end());
+    summary.maxMs = *std::max_element(ms.begin(), ms.end());
     summary.userMs = median(userMs);
     summary.systemMs = median(systemMs);
     return summary;
@@ -86,14 +89,25 @@ int main(int argc, char *argv[])
         "Kestrin alternating; wall time of the job only (making the files is not timed).\n"
         "ms: median wall time; ratio: Kestrin / baseline of the medians (and of the fastest\n"
         "runs); user, kernel: median processor time in the program and in the kernel;\n"
-        "peak: largest ru_maxrss of the child; rise: how far the job raised that peak.\n\n",
+        "peak: largest ru_maxrss of the child; rise: how far the job raised that peak;\n"
+        "spread: (slowest - fastest) / median of the baseline's and of Kestrin's times.\n"
+        "perl rename and mmv stand in Kestrin's column as processes of their own: their own\n"
+        "processor time and memory are not in the columns of the child that started them.\n\n",
         repeat, base.c_str());
     std::printf("%-14s %6s %11s %10s %6s %6s %15s %15s %13s %15s\n", "case", "files", "baseline ms",
         "Kestrin ms", "ratio", "min", "user ms base/K", "kernel ms b/K", "peak MiB b/K",
         "rise KiB b/K");
 
+    std::vector<BenchCase> cases = benchCases();
+    for (const BenchCase &bench : cases) {
+        if (bench.name == "AddName front") {
+            for (BenchCase &tool : otherToolCases(bench))
+                cases.push_back(std::move(tool));
+            break;
+        }
+    }
     bool allOk = true;
-    for (const BenchCase &bench : benchCases()) {
+    for (const BenchCase &bench : cases) {
         if (bench.name.find(filter) == std::string::npos)
             continue;
         for (const int size : sizes) {
@@ -123,10 +137,11 @@ int main(int argc, char *argv[])
             const Summary b = summarise(baseline);
             const Summary k = summarise(kestrin);
             std::printf("%-14s %6d %11.1f %10.1f %6.2f %6.2f %7.1f/%-7.1f %7.1f/%-7.1f "
-                        "%6.1f/%-6.1f %7ld/%-7ld\n",
+                        "%6.1f/%-6.1f %7ld/%-7ld spread %.0f%%/%.0f%%\n",
                 bench.name.c_str(), size, b.medianMs, k.medianMs, k.medianMs / b.medianMs,
                 k.minMs / b.minMs, b.userMs, k.userMs, b.systemMs, k.systemMs, b.peakKiB / 1024.0,
-                k.peakKiB / 1024.0, b.riseKiB, k.riseKiB);
+                k.peakKiB / 1024.0, b.riseKiB, k.riseKiB, 100 * (b.maxMs - b.minMs) / b.medianMs,
+                100 * (k.maxMs - k.minMs) / k.medianMs);
             std::fflush(stdout);
         }
     }
