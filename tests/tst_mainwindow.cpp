@@ -6,6 +6,7 @@
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,97 +38,6 @@ using FieldTexts = QMap<QString, QString>;
 enum class Step { UpButton, DownButton, UpKey, DownKey };
 // How a closing test closes the window.
 enum class Closing { ExitButton, AccessKey, CloseBox };
-
-// Closes every message box as soon as it shows, recording it as RecordingView does, and notes every
-// way a box differs from the program's boxes: modal to the window, no icon, one OK button, plain
-// cursor while it waits.
-class BoxCloser final : public QObject {
-public:
-    explicit BoxCloser(const QWidget *owner)
-        : m_owner(owner)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeShownBox);
-        m_timer.start(5);
-    }
-
-    QStringList takeBoxes() { return std::exchange(boxes, {}); }
-
-    QStringList boxes;
-    QStringList faults;
-
-private:
-    void closeShownBox()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        boxes.append(RecordingView::box(box->windowTitle(), box->text()));
-        if (!box->detailedText().isEmpty())
-            boxes.append(u"details: "_s + box->detailedText());
-        if (box->frameGeometry().height() > box->screen()->availableGeometry().height())
-            faults.append(u"taller than the screen"_s);
-        if (box->icon() != QMessageBox::NoIcon)
-            faults.append(u"icon"_s);
-        // Besides OK, a box with a detailed text has the button that shows it.
-        const int buttons = box->detailedText().isEmpty() ? 1 : 2;
-        if (box->buttons().size() != buttons || box->standardButtons() != QMessageBox::Ok)
-            faults.append(u"buttons"_s);
-        if (box->parentWidget() != m_owner || !box->isModal())
-            faults.append(u"not modal to the window"_s);
-        if (QGuiApplication::overrideCursor())
-            faults.append(u"busy cursor over the box"_s);
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    const QWidget *m_owner;
-    QTimer m_timer;
-};
-
-// The real window with a scripted picker, over a program folder of its own (which holds the
-// settings file), shown and active.
-class Window {
-public:
-    explicit Window(const QString &programFolder)
-        : window(
-            [this](QWidget &) {
-                auto scripted = std::make_unique<ScriptedFolderPicker>();
-                picker = scripted.get();
-                return scripted;
-            },
-            decideProgramPlaces(
-                { QDir::toNativeSeparators(programFolder + u"/kestrin"_s), {}, true }))
-        , closer(&window)
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window did not become active");
-    }
-
-    template <typename Widget = QWidget> Widget *find(const QString &name) const
-    {
-        Widget *widget = window.findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *field(const QString &name) const { return find<QLineEdit>(name); }
-    QString status() const { return find<QLabel>(u"lblStatus"_s)->text(); }
-    QString workFolder() const { return find<QLabel>(u"lblWorkpath"_s)->text(); }
-    bool undoEnabled() const { return find(u"cmdUndo"_s)->isEnabled(); }
-    void click(const QString &name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
-
-    // Chooses folder through the settings button, as the user does.
-    void chooseWorkFolder(const QString &folder) const
-    {
-        picker->answer = folder;
-        click(u"cmdShowdlg"_s);
-    }
-
-    ScriptedFolderPicker *picker = nullptr;
-    frmMain window;
-    BoxCloser closer;
-};
 
 QString focusedName()
 {

@@ -1,21 +1,14 @@
 // Long work shows how far it has come: the run, its take-back and the undo report files done of
 // all, and the window shows it and keeps painting while what the user does meanwhile is dropped.
-#include "app/frmMain.h"
-#include "settings/ProgramPlaces.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
-#include "tests/support/ScriptedFolderPicker.h"
+#include "tests/support/WindowDriver.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -133,23 +126,12 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
     QVERIFY(folder.create(numberedNames(kFiles)));
     QTemporaryDir programFolder;
     FaultyRename renamer;
-    ScriptedFolderPicker *picker = nullptr;
-    frmMain window(
-        [&picker](QWidget &) {
-            auto scripted = std::make_unique<ScriptedFolderPicker>();
-            picker = scripted.get();
-            return scripted;
-        },
-        decideProgramPlaces({ programFolder.path() + u"/kestrin"_s, {}, true }), &renamer);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    picker->answer = folder.path();
-    window.findChild<QPushButton *>(u"cmdShowdlg"_s)->click();
+    Window w(programFolder.path(), &renamer);
+    w.chooseWorkFolder(folder.path());
 
-    auto *bar = window.findChild<QProgressBar *>(u"prgWork"_s);
-    auto *text = window.findChild<QLineEdit *>(u"txtPosition(0)"_s);
-    auto *exit = window.findChild<QPushButton *>(u"cmdExit"_s);
-    QVERIFY(bar && text && exit);
+    auto *bar = w.find<QProgressBar>(u"prgWork"_s);
+    QLineEdit *text = w.field(u"txtPosition(0)"_s);
+    auto *exit = w.find<QPushButton>(u"cmdExit"_s);
     PaintCounter painted;
     bar->installEventFilter(&painted);
     QSignalSpy exitClicks(exit, &QPushButton::clicked);
@@ -164,7 +146,7 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
             // Stands for what the window system sends meanwhile, such as a request to repaint:
             // it arrives while the run goes on only if the event loop turns.
             QMetaObject::invokeMethod(
-                &window, [&] { deliveredAtCall = renamer.calls.size(); }, Qt::QueuedConnection);
+                &w.window, [&] { deliveredAtCall = renamer.calls.size(); }, Qt::QueuedConnection);
             const QPointF centre = QRectF(exit->rect()).center();
             for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
                 QCoreApplication::postEvent(exit,
@@ -179,18 +161,9 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
             paintsDuringRun = painted.paints;
         }
     };
-    QStringList boxes;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&boxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxes.append(RecordingView::box(box->windowTitle(), box->text()));
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(5);
 
-    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdFrmmain(0)"_s), Qt::LeftButton);
-    QTRY_COMPARE(boxes, QStringList { ExpectedOutputs::kFinished });
+    w.click(u"cmdFrmmain(0)"_s);
+    QTRY_COMPARE(w.closer.boxes, QStringList { ExpectedOutputs::kFinished });
 
     QVERIFY(barShown);
     QVERIFY(paintsDuringRun > 0);
@@ -198,8 +171,9 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
         qPrintable(QString::number(deliveredAtCall)));
     QVERIFY(!bar->isVisible());
     QCOMPARE(exitClicks.size(), 0);
-    QVERIFY(window.isVisible());
+    QVERIFY(w.window.isVisible());
     QCOMPARE(text->text(), u"_"_s);
+    QCOMPARE(w.closer.faults, QStringList());
     const QStringList names = folder.names();
     QVERIFY(std::all_of(
         names.begin(), names.end(), [](const QString &name) { return name.startsWith(u'_'); }));

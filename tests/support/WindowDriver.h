@@ -1,0 +1,112 @@
+#pragma once
+
+// The real main window as the window tests drive it: shown and active, with a scripted folder
+// picker, and every message box closed as soon as it shows.
+#include "app/frmMain.h"
+#include "settings/ProgramPlaces.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedFolderPicker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Closes every message box as soon as it shows, recording it as RecordingView does, and notes every
+// way a box differs from the program's boxes: modal to the window, no icon, one OK button, plain
+// cursor while it waits.
+class BoxCloser final : public QObject {
+public:
+    explicit BoxCloser(const QWidget *owner)
+        : m_owner(owner)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeShownBox);
+        m_timer.start(5);
+    }
+
+    QStringList takeBoxes() { return std::exchange(boxes, {}); }
+
+    QStringList boxes;
+    QStringList faults;
+
+private:
+    void closeShownBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        boxes.append(RecordingView::box(box->windowTitle(), box->text()));
+        if (!box->detailedText().isEmpty())
+            boxes.append(QStringLiteral("details: ") + box->detailedText());
+        if (box->frameGeometry().height() > box->screen()->availableGeometry().height())
+            faults.append(QStringLiteral("taller than the screen"));
+        if (box->icon() != QMessageBox::NoIcon)
+            faults.append(QStringLiteral("icon"));
+        // Besides OK, a box with a detailed text has the button that shows it.
+        const int buttons = box->detailedText().isEmpty() ? 1 : 2;
+        if (box->buttons().size() != buttons || box->standardButtons() != QMessageBox::Ok)
+            faults.append(QStringLiteral("buttons"));
+        if (box->parentWidget() != m_owner || !box->isModal())
+            faults.append(QStringLiteral("not modal to the window"));
+        if (QGuiApplication::overrideCursor())
+            faults.append(QStringLiteral("busy cursor over the box"));
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    const QWidget *m_owner;
+    QTimer m_timer;
+};
+
+// The real window with a scripted picker, over a program folder of its own (which holds the
+// settings file), shown and active. It renames through renamer when a test gives one.
+class Window {
+public:
+    explicit Window(const QString &programFolder, RenameService *renamer = nullptr)
+        : window(
+            [this](QWidget &) {
+                auto scripted = std::make_unique<ScriptedFolderPicker>();
+                picker = scripted.get();
+                return scripted;
+            },
+            decideProgramPlaces(
+                { QDir::toNativeSeparators(programFolder + QStringLiteral("/kestrin")), {}, true }),
+            renamer)
+        , closer(&window)
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the window did not become active");
+    }
+
+    template <typename Widget = QWidget> Widget *find(const QString &name) const
+    {
+        Widget *widget = window.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *field(const QString &name) const { return find<QLineEdit>(name); }
+    QString status() const { return find<QLabel>(QStringLiteral("lblStatus"))->text(); }
+    QString workFolder() const { return find<QLabel>(QStringLiteral("lblWorkpath"))->text(); }
+    bool undoEnabled() const { return find(QStringLiteral("cmdUndo"))->isEnabled(); }
+    void click(const QString &name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
+
+    // Chooses folder through the settings button, as the user does.
+    void chooseWorkFolder(const QString &folder) const
+    {
+        picker->answer = folder;
+        click(QStringLiteral("cmdShowdlg"));
+    }
+
+    ScriptedFolderPicker *picker = nullptr;
+    frmMain window;
+    BoxCloser closer;
+};
