@@ -2,10 +2,12 @@
 
 #include "platform/FileNameBytes_posix.h"
 #include "platform/FolderHandle.h"
+#include "platform/FolderReader_posix.h"
 
 #include "platform/OperationError.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -67,6 +70,55 @@ int renameExclusive(int dir, const char *from, const char *to)
 #endif
 }
 
+int renameWithoutReplace(int dir, const char *from, const char *to);
+
+// Whether the open folder holds an entry that is newName, exactly or under another letter case,
+// as the file system's own listing says (a FUSE file system can answer a lookup of a name from
+// the kernel's memory of an entry that has moved since).
+bool holdsNameInAnyCase(const FolderHandle &folder, const QString &newName)
+{
+    bool held = false;
+    QStringDecoder decoder(QStringConverter::Utf8,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    readFolder(folder, [&](const dirent &entry, int, dev_t) {
+        held = held || QString(decoder(entry.d_name)).compare(newName, Qt::CaseInsensitive) == 0;
+    });
+    return held;
+}
+
+// Where a case-insensitive file system gives each letter case of a name its own inode number
+// (FUSE exFAT), the target of a case-only rename looks like another file. The source moves to a
+// free temporary name first; when the folder then holds no entry of the new name in any case, the
+// target was the source itself and the temporary name takes the new one; otherwise another file
+// has that name, and the source gets its own back. The last step is a plain rename, for the
+// kernel may still remember the moved entry under the new name: between the listing and it,
+// another process could make a file of that name, the narrow race of renameAfterCheck.
+int renameThroughTemporaryName(
+    const FolderHandle &folder, const char *from, const char *to, const QString &newName)
+{
+    const int dir = int(folder.native());
+    std::string temporary;
+    int error = EEXIST;
+    for (int attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
+        temporary = std::string(from) + "~kestrin" + std::to_string(attempt);
+        error = renameWithoutReplace(dir, from, temporary.c_str());
+    }
+    if (error != 0)
+        return EEXIST; // the target's own failure, not the temporary name's
+    bool targetRemains = true;
+    try {
+        targetRemains = holdsNameInAnyCase(folder, newName);
+    } catch (const OperationError &) {
+        // An unreadable folder proves nothing free: the source takes its name back.
+    }
+    if (!targetRemains && renameat(dir, temporary.c_str(), dir, to) == 0)
+        return 0;
+    error = targetRemains ? EEXIST : errno;
+    // Should even this fail, the file keeps the temporary name, and the reason says why.
+    renameWithoutReplace(dir, temporary.c_str(), from);
+    return error;
+}
+
 int renameWithoutReplace(int dir, const char *from, const char *to)
 {
     int error = renameExclusive(dir, from, to);
@@ -89,8 +141,12 @@ void renameNoReplace(const FolderHandle &folder, const QString &oldName, const Q
 {
     if (oldName == newName)
         return;
-    const int error = renameWithoutReplace(
-        int(folder.native()), FileNameBytes(oldName).data(), FileNameBytes(newName).data());
+    const int dir = int(folder.native());
+    const FileNameBytes from(oldName);
+    const FileNameBytes to(newName);
+    int error = renameWithoutReplace(dir, from.data(), to.data());
+    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        error = renameThroughTemporaryName(folder, from.data(), to.data(), newName);
     if (error != 0)
         throw OperationError(qt_error_string(error));
 }

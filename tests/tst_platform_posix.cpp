@@ -34,6 +34,7 @@ private slots:
     void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
     void runThatWouldHideFilesIsTakenBack();
+    void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
 };
@@ -104,6 +105,17 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
             u"a.txt → .a.txt"_s, PlatformMessages::kHiddenName.arg(u".a.txt"_s)) });
     QCOMPARE(h.renamer.calls, QStringList { u"a.txt → .a.txt"_s });
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
+}
+
+// Where letter case tells names apart, a case-only rename may meet another file: the temporary
+// name that lets such a rename through on FUSE exFAT must give the source its name back.
+void TestPlatformPosix::caseOnlyRenameOntoAnotherFileIsRefused()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"a.txt"_s, u"A.txt"_s }));
+    QVERIFY_THROWS_EXCEPTION(OperationError,
+        NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"A.txt"_s));
+    QCOMPARE(folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"A.txt"_s }));
 }
 
 // U+FEFF is an ordinary character of a name, though a decoder may take it for a byte-order mark.

@@ -1,0 +1,149 @@
+// On a real exFAT image mounted through FUSE, where the file system behaves as on a USB stick
+// under Linux: every entry reports the same made-up inode number, each letter case of a name its
+// own inode, and no birth time. Runs only as root with /dev/fuse and the exFAT tools installed;
+// skips itself everywhere else.
+#include "platform/FolderFileList.h"
+#include "platform/FolderHandle.h"
+#include "platform/NoReplaceRename.h"
+#include "rename/BatchRun.h"
+#include "rename/RunMessages.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/RunHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The tool's path, in the system folders too, which a test's PATH may leave out.
+QString tool(const QString &name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty()
+        ? QStandardPaths::findExecutable(name, { u"/usr/sbin"_s, u"/sbin"_s, u"/usr/bin"_s })
+        : found;
+}
+
+// Runs a tool; its trimmed standard output, or nothing when it failed.
+std::optional<QString> runTool(const QString &name, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool(name), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestFuseExfat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void caseOnlyRenameGoesThrough();
+    void undoRefusesWhereNothingTellsFilesApart();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_loop;
+    QString m_mount;
+    QString m_work; // the work folder inside the mounted image, ending in the separator
+};
+
+void TestFuseExfat::initTestCase()
+{
+    if (geteuid() != 0 || !QFile::exists(u"/dev/fuse"_s))
+        QSKIP("needs root and /dev/fuse to mount an image");
+    for (const QString &name : { u"mkfs.exfat"_s, u"mount.exfat-fuse"_s, u"losetup"_s })
+        if (tool(name).isEmpty())
+            QSKIP(qPrintable(name + u" is not installed"_s));
+    QVERIFY(m_dir.isValid());
+    const QString image = m_dir.filePath(u"exfat.img"_s);
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024));
+    file.close();
+    if (!runTool(u"mkfs.exfat"_s, { image }))
+        QSKIP("mkfs.exfat failed");
+    const std::optional<QString> loop = runTool(u"losetup"_s, { u"-f"_s, u"--show"_s, image });
+    if (!loop)
+        QSKIP("no loop device for the image");
+    m_loop = *loop;
+    m_mount = m_dir.filePath(u"mount"_s);
+    QVERIFY(QDir().mkpath(m_mount));
+    if (!runTool(u"mount.exfat-fuse"_s, { m_loop, m_mount })) {
+        runTool(u"losetup"_s, { u"-d"_s, m_loop });
+        m_loop.clear();
+        QSKIP("mount.exfat-fuse could not mount the image");
+    }
+}
+
+void TestFuseExfat::cleanupTestCase()
+{
+    if (m_loop.isEmpty())
+        return;
+    runTool(u"umount"_s, { m_mount });
+    runTool(u"losetup"_s, { u"-d"_s, m_loop });
+}
+
+// Each test works in a fresh folder of the image.
+void TestFuseExfat::init()
+{
+    static int count = 0;
+    m_work = m_mount + u"/work%1/"_s.arg(++count);
+    QVERIFY(QDir().mkpath(m_work));
+}
+
+void TestFuseExfat::caseOnlyRenameGoesThrough()
+{
+    QFile file(m_work + u"photo.jpg"_s);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("photo") == 5);
+    file.close();
+
+    QVERIFY_THROWS_NO_EXCEPTION(
+        NoReplaceRename().rename(FolderHandle(m_work), u"photo.jpg"_s, u"Photo.JPG"_s));
+
+    QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList { u"Photo.JPG"_s });
+    QFile renamed(m_work + u"Photo.JPG"_s);
+    QVERIFY(renamed.open(QIODevice::ReadOnly));
+    QCOMPARE(renamed.readAll(), QByteArray("photo"));
+}
+
+// Nothing tells the run's files from newcomers of their names here: the undo refuses and says so.
+void TestFuseExfat::undoRefusesWhereNothingTellsFilesApart()
+{
+    for (const QString &name : { u"a.txt"_s, u"b.txt"_s }) {
+        QFile file(m_work + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FolderFileList files;
+    NoReplaceRename renamer;
+    RecordingView view;
+    BatchRun run(files, renamer, view);
+    run.cmdFrmmain_Click(RunOperation::AddName, m_work, addFields(u"_"_s));
+    QCOMPARE(view.takeEvents(), ExpectedOutputs::kCompleted);
+
+    run.cmdUndo_Click();
+
+    QCOMPARE(QDir(m_work).entryList(QDir::Files), (QStringList { u"_a.txt"_s, u"_b.txt"_s }));
+    const QString reason = u"（"_s + RunMessages::kCannotTellSinceRun + u"）"_s;
+    QCOMPARE(view.events,
+        (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_a.txt → a.txt"_s + reason
+                + u"\n_b.txt → b.txt"_s + reason,
+            ExpectedOutputs::kUndoOff }));
+}
+
+QTEST_GUILESS_MAIN(TestFuseExfat)
+#include "tst_fuse_exfat.moc"
