@@ -34,7 +34,7 @@ FileId FolderFileList::currentIdentity(const FolderHandle &folder, int index) co
 {
     const ListedFile &file = m_read.files.at(index);
     // Where the listing gives the birth time (Windows), it was read moments ago with the rest.
-    if (file.identity.birth != kUnknownBirth)
-        return file.identity;
+    if (file.birth != kUnknownBirth)
+        return identity(index);
     return currentFileIdentity(folder, file.name);
 }

@@ -16,7 +16,11 @@ public:
     void read(const FolderHandle &folder) override;
     int count() const override { return static_cast<int>(m_read.files.size()); }
     QString name(int index) const override { return m_read.files.at(index).name; }
-    FileId identity(int index) const override { return m_read.files.at(index).identity; }
+    FileId identity(int index) const override
+    {
+        const ListedFile &file = m_read.files.at(index);
+        return FileId { m_read.volume, file.file, file.birth };
+    }
     FileId currentIdentity(const FolderHandle &folder, int index) const override;
     qint64 readTime() const override { return m_read.readTime; }
     int unshownCount() const override { return m_read.unshown; }

@@ -7,15 +7,18 @@
 
 class FolderHandle;
 
-// A plain file of a folder as the list holds it: its name and which file it is.
+// A plain file of a folder as the list holds it: its name and which file it is. The volume is
+// the folder's for every file, so the list holds it once (PlainFiles::volume).
 struct ListedFile {
     QString name;
-    FileId identity;
+    quint64 file = 0; // FileId::file
+    qint64 birth = kUnknownBirth; // FileId::birth
 };
 
 // What one read of a folder found.
 struct PlainFiles {
     QList<ListedFile> files;
+    quint64 volume = 0; // FileId::volume of every file
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
     // A time on the clock of the file system's birth times that no listed file was born after

@@ -92,7 +92,7 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     PlainFiles read;
     const struct stat folderStatus
-        = readFolder(folder, [&](const dirent &entry, int folderFd, dev_t device) {
+        = readFolder(folder, [&](const dirent &entry, int folderFd, dev_t) {
               const char *bytes = entry.d_name;
               // Leading dot: hidden on POSIX, and "." and ".." are not files.
               if (bytes[0] == '.')
@@ -107,9 +107,10 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
                   return;
               }
               const quint64 inode = isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0;
-              read.files.append({ std::move(name), FileId { quint64(device), inode } });
+              read.files.append({ std::move(name), inode });
           });
     read.readTime = readTimeOf(folderStatus);
+    read.volume = folder.identity().volume;
 
     sortFileNames(read.files);
     return read;

@@ -13,9 +13,12 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
     PlainFiles read;
     readFolder(
         folder, [&](const FILE_ID_BOTH_DIR_INFO &entry, const QString &name, quint64 volume) {
-            if (!(entry.FileAttributes & skipped))
-                read.files.append({ name, entryIdentity(entry, volume) });
+            if (!(entry.FileAttributes & skipped)) {
+                const FileId identity = entryIdentity(entry, volume);
+                read.files.append({ name, identity.file, identity.birth });
+            }
         });
+    read.volume = folder.identity().volume;
 
     sortFileNames(read.files);
     return read;

@@ -139,14 +139,13 @@ private:
     {
         if (m_states[i] == State::Waiting)
             m_shown.advance(m_tried++);
-        const LastRunRecord::Entry &entry = m_record.entries.at(i);
         const QString &newName = m_record.newName(i);
         const QString &oldName = m_record.oldName(i);
         const auto found = m_listed.constFind(newName);
         if (found == m_listed.cend())
             return refuse(i, m_unreadable.isEmpty() ? kMissingSinceRun : m_unreadable);
         try {
-            switch (sameFile(m_record, entry.identity, m_files, m_folder, *found)) {
+            switch (sameFile(m_record, m_record.identity(i), m_files, m_folder, *found)) {
             case Sameness::Same:
                 break;
             case Sameness::Other:
@@ -205,8 +204,10 @@ LastRunRecord recordCompletedRun(
     record.entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         // A name the run left as it was has nothing to take back.
-        if (state.arrOldname.at(i) != state.arrNewname.at(i))
-            record.entries.append({ i, files.identity(i) });
+        if (state.arrOldname.at(i) != state.arrNewname.at(i)) {
+            const FileId identity = files.identity(i);
+            record.entries.append({ i, identity.file, identity.birth });
+        }
     }
     return record;
 }

@@ -17,14 +17,21 @@ struct RunState;
 // The names stay in the run's own tables, which the record shares with the run's state rather
 // than copying them: a later click gives the state new tables and leaves these as they are.
 struct LastRunRecord {
-    // A file whose name the run changed: its slot in the tables, and which file it was.
+    // A file whose name the run changed: its slot in the tables, and which file it was (on the
+    // folder's volume, which holds every file of the folder).
     struct Entry {
         int slot;
-        FileId identity;
+        quint64 file; // FileId::file
+        qint64 birth; // FileId::birth
     };
 
     const QString &oldName(qsizetype entry) const { return oldNames.at(entries.at(entry).slot); }
     const QString &newName(qsizetype entry) const { return newNames.at(entries.at(entry).slot); }
+    FileId identity(qsizetype entry) const
+    {
+        const Entry &e = entries.at(entry);
+        return FileId { folderIdentity.volume, e.file, e.birth };
+    }
 
     QString workFolder;
     FileId folderIdentity;
