@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 #include <optional>
@@ -189,6 +190,29 @@ private:
         return false;
     }
 
+    // The undo as a reference: each file still under the name the run gave it (the same file,
+    // not a newcomer of that name) takes back its name from before the run once no file holds
+    // that name, until no file can move.
+    static Places undoneByModel(const CompletedRun &run, const Places &before)
+    {
+        Places result = before;
+        QSet<QString> held(before.cbegin(), before.cend());
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (auto it = run.after.cbegin(); it != run.after.cend(); ++it) {
+                const QString original = run.before.value(it.key());
+                if (it.value() == original || result.value(it.key()) != it.value()
+                    || held.contains(original))
+                    continue;
+                held.remove(it.value());
+                held.insert(original);
+                result[it.key()] = original;
+                moved = true;
+            }
+        }
+        return result;
+    }
+
     // The box names every file in notPutBack as "name → the name it should have", and no other.
     static QString checkReported(
         const QString &box, const QList<std::pair<QString, QString>> &notPutBack)
@@ -206,12 +230,26 @@ private:
         return {};
     }
 
-    // Another program renames a file, or swaps the names of two, while the undo waits.
+    // Another program renames a file, swaps the names of two, or removes one and makes a new file
+    // under its name (which ext4 often gives the removed file's inode number), while the undo
+    // waits.
     QString changeFromOutside()
     {
         QStringList names = places().values();
         const QString first = names.takeAt(m_random.bounded(int(names.size())));
-        if (names.isEmpty() || m_random.bounded(2) == 0) {
+        const int kind = m_random.bounded(3);
+        if (kind == 0) {
+            const QByteArray removed = places().key(first);
+            const QByteArray newcomer = "new " + QByteArray::number(++m_newcomers);
+            QFile file(m_work + first);
+            if (!file.remove() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                || file.write(newcomer) != newcomer.size())
+                return u"remove and make anew from outside"_s;
+            m_initial.remove(removed);
+            m_initial.insert(newcomer, first);
+            return {};
+        }
+        if (names.isEmpty() || kind == 1) {
             QString renamed = first + u"~"_s;
             while (QFileInfo::exists(m_work + renamed))
                 renamed += u"~"_s;
@@ -296,9 +334,9 @@ private:
             if (it.value() != expected.value(it.key()) && it.value() != before.value(it.key()))
                 return u"the undo moved %1 to %2"_s.arg(before.value(it.key()), it.value());
         }
-        if (before == run.after && !failureHit() && *after != run.before)
-            return u"the undo did not restore the names of before the run: %1"_s.arg(
-                events.first());
+        // Without an injected failure, the names are exactly those of the reference.
+        if (!failureHit() && *after != undoneByModel(run, before))
+            return u"the undo left other names than the reference: %1"_s.arg(events.first());
         // Every file the run renamed and the undo did not put back is reported under the name
         // the run gave it, also one that has left that name since.
         QList<std::pair<QString, QString>> notPutBack;
@@ -321,6 +359,7 @@ private:
     std::optional<CompletedRun> m_lastCompleted;
     bool m_undoEnabled = false;
     bool m_justCompleted = false;
+    int m_newcomers = 0;
 };
 
 } // namespace

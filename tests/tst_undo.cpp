@@ -241,6 +241,12 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
                u"_b.txt → b.txt"_s }
         << TestFolder::untouched(kThree);
+    // The first retry puts back "_c.txt" only; the pass after it tries "_b.txt" once more.
+    QTest::newRow("fails on the first retry, put back on the next")
+        << QSet<int> { 2, 3, 4 }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
+               u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+        << TestFolder::untouched(kThree);
     QTest::newRow("fails on the retry too")
         << QSet<int> { 2, 4 }
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
