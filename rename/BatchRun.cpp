@@ -155,19 +155,25 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
     const int count = m_files.count();
     int done = 0; // files this run has dealt with: where a take-back counts back from
     try {
+        // Written through the tables' own storage: the run owns them, and indexing a QStringList
+        // asks at every file whether it is shared.
+        QString *const oldNames = m_state.arrOldname.data();
+        QString *const newNames = m_state.arrNewname.data();
         for (int i = 0; i < count; ++i)
-            m_state.arrOldname[i] = m_files.name(i);
+            oldNames[i] = m_files.name(i);
 
         WorkProgress progress(m_view, count);
         for (; done < count; ++done) {
             progress.advance(done);
-            const QString oldName = m_files.name(done);
+            // The table's copy, not another one from the list: each copy of a name touches the
+            // name's own memory, which the sorted order visits out of its order in memory.
+            const QString &oldName = oldNames[done];
             const std::optional<QString> newName = newNameOf(oldName);
             if (!newName) {
-                m_state.arrNewname[done] = oldName;
+                newNames[done] = oldName;
                 continue;
             }
-            m_state.arrNewname[done] = *newName;
+            newNames[done] = *newName;
             if (emptyNameCheck == EmptyNameCheck::On && newName->isEmpty()) {
                 takeBack(done, kEmptyName);
                 return;

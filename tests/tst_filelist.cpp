@@ -25,6 +25,7 @@ class TestFileList : public QObject {
 
 private slots:
     void ordersByNameIgnoringCaseThenExactly();
+    void ordersLongNamesSharingTheirStartAsAPlainSortDoes();
     void leavesOutFoldersAndHiddenFiles();
     void keepsNamesUntilReadAgain();
     void refusesFolderItCannotRead_data();
@@ -42,6 +43,28 @@ void TestFileList::ordersByNameIgnoringCaseThenExactly()
     QCOMPARE(namesOf(list),
         (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s,
             u"Éb"_s, u"ｂ"_s }));
+}
+
+// Names that agree on their first 16 bytes or more, end there or go on, in both letter cases and
+// with non-ASCII letters, against a plain sort by the folded name's bytes, then the exact name.
+void TestFileList::ordersLongNamesSharingTheirStartAsAPlainSortDoes()
+{
+    QStringList names;
+    for (const QString &start : { u"IMG_2024-01-01_"_s, u"img_2024-01-01_"_s, u"IMG_2024-01-0"_s })
+        for (const QString &end : { u""_s, u"1"_s, u"1.jpg"_s, u"1.JPG"_s, u"2"_s, u"写真"_s,
+                 u"Ä.jpg"_s, u"ä.jpg"_s, u"10"_s })
+            names.append(start + end);
+    TestFolder folder;
+    QVERIFY(folder.create(names));
+    FolderFileList list;
+    list.read(FolderHandle(folder.path()));
+
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const QByteArray foldedA = a.toCaseFolded().toUtf8();
+        const QByteArray foldedB = b.toCaseFolded().toUtf8();
+        return foldedA != foldedB ? foldedA < foldedB : a < b;
+    });
+    QCOMPARE(namesOf(list), names);
 }
 
 void TestFileList::leavesOutFoldersAndHiddenFiles()
