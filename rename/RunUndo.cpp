@@ -54,6 +54,7 @@ public:
         , m_shown(view, int(record.entries.size()))
         , m_states(record.entries.size(), State::Waiting)
         , m_reasons(record.entries.size())
+        , m_listIndex(record.entries.size(), -1)
         , m_waiter(record.entries.size(), -1)
     {
         try {
@@ -62,20 +63,24 @@ public:
             m_unreadable = error.reason();
         }
         const int count = m_unreadable.isEmpty() ? m_files.count() : 0;
-        m_listed.reserve(count);
+        QHash<QString, int> listed; // name → its index in the re-read list
+        listed.reserve(count);
         for (int i = 0; i < count; ++i)
-            m_listed.insert(m_files.name(i), i);
+            listed.insert(m_files.name(i), i);
 
-        // The run gave each new name while it was free, so the entry whose old name another
-        // entry's new name is waits for that entry: chains, never cycles.
-        QHash<QString, qsizetype> byNewName;
-        byNewName.reserve(record.entries.size());
-        for (qsizetype i = 0; i < record.entries.size(); ++i)
-            byNewName.insert(record.newName(i), i);
+        // Which entry's new name each listed name is. An entry whose old name is listed as
+        // another entry's new name waits for that entry; the run gave each new name while it was
+        // free, so these are chains, never cycles.
+        QList<qsizetype> entryAt(count, -1);
         for (qsizetype i = 0; i < record.entries.size(); ++i) {
-            const qsizetype holder = byNewName.value(record.oldName(i), -1);
-            if (holder >= 0)
-                m_waiter[holder] = i;
+            m_listIndex[i] = listed.value(record.newName(i), -1);
+            if (m_listIndex[i] >= 0)
+                entryAt[m_listIndex[i]] = i;
+        }
+        for (qsizetype i = 0; i < record.entries.size(); ++i) {
+            const int holding = listed.value(record.oldName(i), -1);
+            if (holding >= 0 && entryAt[holding] >= 0)
+                m_waiter[entryAt[holding]] = i;
         }
     }
 
@@ -141,11 +146,10 @@ private:
             m_shown.advance(m_tried++);
         const QString &newName = m_record.newName(i);
         const QString &oldName = m_record.oldName(i);
-        const auto found = m_listed.constFind(newName);
-        if (found == m_listed.cend())
+        if (m_listIndex[i] < 0)
             return refuse(i, m_unreadable.isEmpty() ? kMissingSinceRun : m_unreadable);
         try {
-            switch (sameFile(m_record, m_record.identity(i), m_files, m_folder, *found)) {
+            switch (sameFile(m_record, m_record.identity(i), m_files, m_folder, m_listIndex[i])) {
             case Sameness::Same:
                 break;
             case Sameness::Other:
@@ -183,9 +187,9 @@ private:
     WorkProgress m_shown;
     int m_tried = 0; // entries tried at least once
     QString m_unreadable; // the reason when the folder could not be read
-    QHash<QString, int> m_listed; // name → its index in the re-read list
     QList<State> m_states;
     QList<QString> m_reasons; // why an entry is not put back (yet)
+    QList<int> m_listIndex; // entry → where the re-read list holds its new name, or -1
     QList<qsizetype> m_waiter; // entry → the entry waiting for its new name, or -1
 };
 
