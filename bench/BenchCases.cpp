@@ -134,34 +134,50 @@ BenchCase delRangeFront()
         });
 }
 
-// The undo of a completed add run. Both sides start from the same completed Kestrin run (not
-// timed); the baseline lists the folder and renames each name back with the bare call, Kestrin
-// clicks the undo of the run that made the names.
-BenchCase undoAfterAddName()
+// A completed add run kept for its undo: made by a case's setup and used by its job, in the same
+// child process.
+struct CompletedRun {
+    FolderFileList files;
+    NoReplaceRename renamer;
+    DiscardingRunView view;
+    BatchRun run { files, renamer, view };
+};
+
+using NamesOf = std::function<std::vector<std::string>(int count)>;
+
+// A case whose Kestrin job is the undo of an add of addText in front of namesOf(count): both
+// sides start from that completed Kestrin run (not timed), and the undo must leave the names of
+// before it. The baseline is the caller's.
+BenchCase undoCase(std::string name, const NamesOf &namesOf, const QString &addText)
 {
-    struct Completed {
-        FolderFileList files;
-        NoReplaceRename renamer;
-        DiscardingRunView view;
-        BatchRun run { files, renamer, view };
-    };
-    // Made by the setup and used by the job, in the same child process.
-    const auto completed = std::make_shared<std::unique_ptr<Completed>>();
+    const auto completed = std::make_shared<std::unique_ptr<CompletedRun>>();
     RunFields fields;
-    fields.addText = kAddText;
-    const std::string prefix = QFile::encodeName(kAddText).toStdString();
+    fields.addText = addText;
 
     BenchCase bench;
-    bench.name = "Undo AddName";
-    bench.setup = [completed, fields](const std::string &folder, int count) {
-        if (!BareFolder::createFiles(folder, sampleNames(count)))
+    bench.name = std::move(name);
+    bench.setup = [completed, fields, namesOf](const std::string &folder, int count) {
+        if (!BareFolder::createFiles(folder, namesOf(count)))
             return false;
-        *completed = std::make_unique<Completed>();
+        *completed = std::make_unique<CompletedRun>();
         (*completed)
             ->run.cmdFrmmain_Click(
                 RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
         return true;
     };
+    bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
+    bench.check = [namesOf](const std::string &folder, int count) {
+        return holdsExactly(folder, namesOf(count));
+    };
+    return bench;
+}
+
+// The undo of a completed add run against bare calls: the baseline lists the folder and renames
+// each name back with the bare call.
+BenchCase undoAfterAddName()
+{
+    BenchCase bench = undoCase("Undo AddName", sampleNames, kAddText);
+    const std::string prefix = QFile::encodeName(kAddText).toStdString();
     bench.baseline = [prefix](const std::string &folder) {
         const std::vector<std::string> newNames = BareFolder::readNames(folder);
         std::vector<std::string> oldNames;
@@ -169,10 +185,6 @@ BenchCase undoAfterAddName()
         for (const std::string &name : newNames)
             oldNames.push_back(name.substr(prefix.size()));
         BareFolder::renameAll(folder, newNames, oldNames);
-    };
-    bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
-    bench.check = [](const std::string &folder, int count) {
-        return holdsExactly(folder, sampleNames(count));
     };
     return bench;
 }
@@ -194,48 +206,20 @@ std::vector<std::string> chainNames(int count)
     return names;
 }
 
-// The undo of a completed add-in-front of "a" against the run itself: both sides start from the
-// same completed run (not timed); the baseline clicks the same add again, which moves every file
-// the same way, and Kestrin clicks the undo.
-BenchCase undoAgainstRun(
-    std::string name, const std::function<std::vector<std::string>(int)> &namesOf)
+// The undo of a completed add-in-front of "a" against the run itself: the baseline clicks the
+// same add again on the completed run's folder, which moves every file the way the run did.
+BenchCase undoAgainstRun(std::string name, const NamesOf &namesOf)
 {
-    struct Completed {
-        FolderFileList files;
-        NoReplaceRename renamer;
-        DiscardingRunView view;
-        BatchRun run { files, renamer, view };
-    };
-    // Made by the setup and used by the job, in the same child process.
-    const auto completed = std::make_shared<std::unique_ptr<Completed>>();
+    BenchCase bench = undoCase(std::move(name), namesOf, u"a"_s);
     RunFields fields;
     fields.addText = u"a"_s;
-    const auto withPrefix = [namesOf](int count, const std::string &prefix) {
-        std::vector<std::string> names = namesOf(count);
-        for (std::string &name : names)
-            name.insert(0, prefix);
-        return names;
-    };
-
-    BenchCase bench;
-    bench.name = std::move(name);
-    bench.setup = [completed, fields, namesOf](const std::string &folder, int count) {
-        if (!BareFolder::createFiles(folder, namesOf(count)))
-            return false;
-        *completed = std::make_unique<Completed>();
-        (*completed)
-            ->run.cmdFrmmain_Click(
-                RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
-        return true;
-    };
     bench.baseline
         = [fields](const std::string &folder) { clickRun(RunOperation::AddName, folder, fields); };
-    bench.kestrin = [completed](const std::string &) { (*completed)->run.cmdUndo_Click(); };
-    bench.check = [namesOf](const std::string &folder, int count) {
-        return holdsExactly(folder, namesOf(count));
-    };
-    bench.baselineCheck = [withPrefix](const std::string &folder, int count) {
-        return holdsExactly(folder, withPrefix(count, "aa"));
+    bench.baselineCheck = [namesOf](const std::string &folder, int count) {
+        std::vector<std::string> names = namesOf(count);
+        for (std::string &added : names)
+            added.insert(0, "aa");
+        return holdsExactly(folder, names);
     };
     return bench;
 }
