@@ -137,10 +137,14 @@ void BatchRun::DelRange(const RunFields &fields)
         m_view.setStatus(kCountInvalid);
         return;
     }
+    // Converted at the first file, under the trap, so a count beyond 32 bits fails there (and an
+    // empty folder completes); the same text gives the same count at every later file.
+    std::optional<qint32> convertedCount;
     runFiles(
         [&](const QString &name) {
-            // Converted at each file, so a count beyond 32 bits or below 0 fails under the trap.
-            const qint32 count = NumberText::toInt32(fields.deleteCount);
+            if (!convertedCount)
+                convertedCount = NumberText::toInt32(fields.deleteCount);
+            const qint32 count = *convertedCount;
             const QString deletion = fields.deleteSide == DeleteSide::Front
                 ? TextFunctions::leftChars(name, count)
                 : TextFunctions::rightChars(name, count);
