@@ -25,8 +25,9 @@ public:
     // its handle (one status call where the read gave no birth time). Throws OperationError when
     // the name holds no file.
     virtual FileId currentIdentity(const FolderHandle &folder, int index) const = 0;
-    // A time on the clock of the file system's birth times: no file of the last read was born
-    // after it, and every file made once the read had returned is born after it.
+    // Where the read gives no birth times (POSIX), a time on the clock of the file system's birth
+    // times: no file of the last read was born after it, and every file made once the read had
+    // returned is born after it. Where it gives them (Windows), 0: the undo compares those.
     virtual qint64 readTime() const = 0;
     // How many plain files the last read left out because their names cannot be shown as text.
     virtual int unshownCount() const = 0;

@@ -21,8 +21,7 @@ struct PlainFiles {
     quint64 volume = 0; // FileId::volume of every file
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
-    // A time on the clock of the file system's birth times that no listed file was born after
-    // and that every file made once the read has returned is born after.
+    // FileList::readTime.
     qint64 readTime = 0;
 };
 

@@ -132,6 +132,8 @@ void TestFileList::readTimeSeparatesListedFilesFromLaterOnes()
             const qint64 birth = now.currentIdentity(handle, i).birth;
             if (birth == kUnknownBirth)
                 QSKIP("the temporary folder's file system keeps no birth times");
+            if (now.identity(i).birth != kUnknownBirth)
+                QSKIP("the listing gives the birth times, which the undo compares as they are");
             if (names.at(i).startsWith(u"later"_s) && names.at(i) != later)
                 continue; // made after an earlier round's read, before this one's
             QVERIFY2((birth > list.readTime()) == (names.at(i) == later), qPrintable(names.at(i)));

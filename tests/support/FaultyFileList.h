@@ -21,10 +21,7 @@ public:
     FileId identity(int index) const override { return faulty(index, m_real.identity(index)); }
     FileId currentIdentity(const FolderHandle &folder, int index) const override
     {
-        FileId identity = faulty(index, m_real.currentIdentity(folder, index));
-        if (noBirthTimes)
-            identity.birth = kUnknownBirth;
-        return identity;
+        return faulty(index, m_real.currentIdentity(folder, index));
     }
     qint64 readTime() const override { return m_real.readTime(); }
     int unshownCount() const override { return m_real.unshownCount(); }
@@ -37,6 +34,8 @@ public:
 private:
     FileId faulty(int index, FileId identity) const
     {
+        if (noBirthTimes)
+            identity.birth = kUnknownBirth;
         if (noInodes)
             identity.file = 0;
         else
