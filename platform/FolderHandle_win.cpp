@@ -8,6 +8,20 @@
 
 #include <windows.h>
 
+namespace {
+
+// Wine gives a folder's last change as its creation time, so every rename inside it would make it
+// look like another folder; under Wine the volume and file index alone identify the folder.
+// Windows keeps a folder's creation time.
+bool creationTimeFollowsChanges()
+{
+    static const bool wine
+        = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+} // namespace
+
 FolderHandle::FolderHandle(const QString &path)
     : m_path(withTrailingSeparator(QDir::toNativeSeparators(path)))
 {
@@ -32,8 +46,9 @@ FolderHandle::FolderHandle(const QString &path)
     m_native = reinterpret_cast<qintptr>(folder);
     m_identity = FileId { quint64(info.dwVolumeSerialNumber),
         (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-        qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
-            | info.ftCreationTime.dwLowDateTime) };
+        creationTimeFollowsChanges() ? kUnknownBirth
+                                     : qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
+                                         | info.ftCreationTime.dwLowDateTime) };
 }
 
 FolderHandle::~FolderHandle()

@@ -47,12 +47,17 @@ QStringList readTextLines(const QString &path, qsizetype maxBytes)
 void writeTextLines(const QString &path, const QStringList &lines)
 {
     QStringEncoder encode(QStringConverter::System);
+    QString text;
     QByteArray bytes;
     for (const QString &line : lines) {
+        text += line + u"\r\n"_s;
         bytes += encode(line);
         bytes += "\r\n";
     }
-    if (encode.hasError())
+    // The bytes must read back as the text: Qt's encoder for a Windows code page writes "?" for
+    // a character the code page lacks and does not flag it.
+    QStringDecoder decode(QStringConverter::System);
+    if (encode.hasError() || decode(bytes) != text)
         throw OperationError(PlatformMessages::kNotEncodable.arg(path));
 
     // Written to a temporary file beside it and put in its place only when complete, so a failed

@@ -118,13 +118,13 @@ void TestAddName::rejectsEmptyTextButNotBlanks()
 {
     RunHarness h;
     QVERIFY(h.folder.create({ u"a"_s, u"b"_s }));
-    h.click(RunOperation::AddName, addFields(u"  "_s, AddPlace::Back));
-    QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
+    h.click(RunOperation::AddName, addFields(u"  "_s));
+    QCOMPARE(h.folder.names(), (QStringList { u"  a"_s, u"  b"_s }));
     h.view.events.clear();
 
     h.click(RunOperation::AddName, addFields(QString()));
     QCOMPARE(h.view.events, QStringList { kAddTextEmpty });
-    QCOMPARE(h.folder.names(), (QStringList { u"a  "_s, u"b  "_s }));
+    QCOMPARE(h.folder.names(), (QStringList { u"  a"_s, u"  b"_s }));
     // The click emptied the tables of the completed run before the text was checked.
     QCOMPARE(h.oldNames(), QStringList(3));
     QCOMPARE(h.newNames(), QStringList(3));

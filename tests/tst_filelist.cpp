@@ -24,35 +24,37 @@ class TestFileList : public QObject {
     Q_OBJECT
 
 private slots:
-    void ordersByNameIgnoringCaseThenExactly();
+    void ordersByNameIgnoringCase();
     void ordersLongNamesSharingTheirStartAsAPlainSortDoes();
-    void leavesOutFoldersAndHiddenFiles();
+    void leavesOutFolders();
     void keepsNamesUntilReadAgain();
     void refusesFolderItCannotRead_data();
     void refusesFolderItCannotRead();
     void readTimeSeparatesListedFilesFromLaterOnes();
 };
 
-void TestFileList::ordersByNameIgnoringCaseThenExactly()
+// Names that differ in letter case only are one name on Windows; the POSIX test orders them.
+void TestFileList::ordersByNameIgnoringCase()
 {
     TestFolder folder;
-    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"A"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s,
-        u"Éb"_s, u"éa"_s }));
+    QVERIFY(folder.create(
+        { u"b"_s, u"a"_s, u"C.txt"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s, u"Éb"_s, u"éa"_s }));
     FolderFileList list;
     list.read(FolderHandle(folder.path()));
     QCOMPARE(namesOf(list),
-        (QStringList { u"10"_s, u"9"_s, u"A"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s,
-            u"Éb"_s, u"ｂ"_s }));
+        (QStringList {
+            u"10"_s, u"9"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s, u"Éb"_s, u"ｂ"_s }));
 }
 
 // Names that agree on their first 16 bytes or more, end there or go on, in both letter cases and
 // with non-ASCII letters, against a plain sort by the folded name's bytes, then the exact name.
+// No two differ in letter case only, which would be one name on Windows.
 void TestFileList::ordersLongNamesSharingTheirStartAsAPlainSortDoes()
 {
     QStringList names;
-    for (const QString &start : { u"IMG_2024-01-01_"_s, u"img_2024-01-01_"_s, u"IMG_2024-01-0"_s })
-        for (const QString &end : { u""_s, u"1"_s, u"1.jpg"_s, u"1.JPG"_s, u"2"_s, u"写真"_s,
-                 u"Ä.jpg"_s, u"ä.jpg"_s, u"10"_s })
+    for (const QString &start : { u"IMG_2024-01-01_"_s, u"img_2024-01-02_"_s, u"IMG_2024-01-0"_s })
+        for (const QString &end : { u""_s, u"1"_s, u"1.jpg"_s, u"2.JPG"_s, u"2"_s, u"写真"_s,
+                 u"Ä.jpg"_s, u"äa.jpg"_s, u"10"_s })
             names.append(start + end);
     TestFolder folder;
     QVERIFY(folder.create(names));
@@ -67,10 +69,11 @@ void TestFileList::ordersLongNamesSharingTheirStartAsAPlainSortDoes()
     QCOMPARE(namesOf(list), names);
 }
 
-void TestFileList::leavesOutFoldersAndHiddenFiles()
+// What makes a file hidden differs between the systems: each system's own test has its rows.
+void TestFileList::leavesOutFolders()
 {
     TestFolder folder;
-    QVERIFY(folder.create({ u"file"_s, u".hidden"_s }));
+    QVERIFY(folder.create(u"file"_s));
     QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
     FolderFileList list;
     list.read(FolderHandle(folder.path()));

@@ -89,7 +89,7 @@ void TestInfodrv::lookup_data()
 
     QTest::newRow("no settings file") << false << QString() << key << nothing;
     QTest::newRow("returnpath not reserved in other letter case")
-        << true << u"ReturnPath=/a/\r\n"_s << u"ReturnPath"_s << native(u"/a/"_s);
+        << true << native(u"ReturnPath=/a/\r\n"_s) << u"ReturnPath"_s << native(u"/a/"_s);
 }
 
 void TestInfodrv::lookup()

@@ -33,6 +33,7 @@ private slots:
     void renameRefusesSecondLinkOfSameFile();
     void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
+    void listOrdersCaseVariantsByExactName();
     void runThatWouldHideFilesIsTakenBack();
     void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
@@ -90,6 +91,20 @@ void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
     for (int i = 0; i < list.count(); ++i)
         names.append(list.name(i));
     QCOMPARE(names, (QStringList { u"b.txt"_s, u"link"_s, u"target"_s }));
+}
+
+// Names that differ only in letter case are two files here; the exact name breaks their tie, so
+// every run sees one order.
+void TestPlatformPosix::listOrdersCaseVariantsByExactName()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"B"_s, u"A"_s, u"a1"_s }));
+    FolderFileList list;
+    list.read(FolderHandle(folder.path()));
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.name(i));
+    QCOMPARE(names, (QStringList { u"A"_s, u"a"_s, u"a1"_s, u"B"_s, u"b"_s }));
 }
 
 // A leading "." hides a file from the list: the run would leave files the program no longer sees,

@@ -154,7 +154,7 @@ void TestReplaceOps::newNameOfOneFile_data()
     erase("back 1", u"data.txt"_s, u"1"_s, DeleteSide::Back, u"daa.x"_s);
     erase("front 3, exact case", u"Abc_abc.txt"_s, u"3"_s, DeleteSide::Front, u"_abc.txt"_s);
     erase("front 2.5 takes 2", u"ababc.txt"_s, u"2.5"_s, DeleteSide::Front, u"c.txt"_s);
-    erase("front 3.5 takes 4", u"a.b.a.b."_s, u"3.5"_s, DeleteSide::Front, QString(),
+    erase("front 3.5 takes 4", u"a.b_a.b_"_s, u"3.5"_s, DeleteSide::Front, QString(),
         Outcome::EmptyName);
     erase("back, count as long as the name", u"ab"_s, u"2"_s, DeleteSide::Back, QString(),
         Outcome::EmptyName);

@@ -40,6 +40,9 @@ private:
             identity.file = 0;
         else
             identity.file = reportedInode.value(name(index), identity.file);
+        // Neither the read (which gives it on Windows) nor a status call reports it.
+        if (noBirthTimes)
+            identity.birth = kUnknownBirth;
         return identity;
     }
 

@@ -1,0 +1,173 @@
+// Windows' own name rules: letter case does not tell names apart, names cannot end in a blank or
+// a dot or hold the reserved characters, and hidden is an attribute rather than a leading ".".
+#include "platform/FolderFileList.h"
+#include "platform/FolderHandle.h"
+#include "platform/NoReplaceRename.h"
+#include "platform/OperationError.h"
+#include "platform/PlatformMessages.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RunHarness.h"
+#include "tests/support/TestFolder.h"
+
+#include <QTest>
+
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
+
+class TestPlatformWin : public QObject {
+    Q_OBJECT
+
+private slots:
+    void caseVariantIsTheSameFile();
+    void renameOntoCaseVariantOfAnotherFileIsRefused();
+    void caseOnlyRunAndItsUndoChangeTheNames();
+    void refusesNamesWindowsCannotHold_data();
+    void refusesNamesWindowsCannotHold();
+    void runEndingNamesInBlanksOrDotsIsTakenBack_data();
+    void runEndingNamesInBlanksOrDotsIsTakenBack();
+    void listLeavesOutHiddenAndSystemFilesOnly();
+    void fileMadeAgainUnderItsNameIsAnotherFile();
+};
+
+// The test folder's file system folds letter case, as every Windows file system does.
+void TestPlatformWin::caseVariantIsTheSameFile()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"a.txt"_s));
+    QVERIFY(!folder.create(u"A.TXT"_s));
+    QCOMPARE(folder.names(), QStringList { u"a.txt"_s });
+}
+
+void TestPlatformWin::renameOntoCaseVariantOfAnotherFileIsRefused()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"a"_s, u"b"_s }));
+    QVERIFY_THROWS_EXCEPTION(
+        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"b"_s, u"A"_s));
+    QCOMPARE(folder.contents(), TestFolder::untouched({ u"a"_s, u"b"_s }));
+    QCOMPARE(folder.escaped(), QStringList());
+}
+
+// A run whose new names differ from the old ones in letter case only, and its undo, both change
+// the names on disk and say so truthfully.
+void TestPlatformWin::caseOnlyRunAndItsUndoChangeTheNames()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create({ u"photo.jpg"_s, u"memo.txt"_s }));
+    RunFields fields;
+    fields.searchText = u"o"_s;
+    fields.replaceText = u"O"_s;
+    h.click(RunOperation::ConvName, fields);
+    QCOMPARE(h.view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(h.folder.contents(),
+        (QMap<QString, QByteArray> {
+            { u"memO.txt"_s, "memo.txt" }, { u"phOtO.jpg"_s, "photo.jpg" } }));
+
+    h.view.events.clear();
+    h.run.cmdUndo_Click();
+    QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"photo.jpg"_s, u"memo.txt"_s }));
+    QCOMPARE(h.folder.escaped(), QStringList());
+}
+
+void TestPlatformWin::refusesNamesWindowsCannotHold_data()
+{
+    QTest::addColumn<QString>("newName");
+    // Windows drops them, so the file would end up under another name.
+    QTest::newRow("trailing blank") << u"b "_s;
+    QTest::newRow("trailing dot") << u"b."_s;
+    QTest::newRow("trailing dots and blanks") << u"b . "_s;
+    QTest::newRow("backslash, the separator") << u"sub\\a"_s;
+    QTest::newRow("colon, a stream or drive") << u"b:stream"_s;
+    QTest::newRow("asterisk") << u"b*"_s;
+    QTest::newRow("question mark") << u"b?"_s;
+    QTest::newRow("double quote") << u"b\""_s;
+    QTest::newRow("angle brackets") << u"<b>"_s;
+    QTest::newRow("vertical bar") << u"b|c"_s;
+    QTest::newRow("control character") << u"b\tc"_s;
+    QTest::newRow("device name") << u"CON"_s;
+    QTest::newRow("device name in other case, with an extension") << u"com1.txt"_s;
+    QTest::newRow("device name with a blank before the extension") << u"nul .txt"_s;
+}
+
+void TestPlatformWin::refusesNamesWindowsCannotHold()
+{
+    QFETCH(QString, newName);
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
+
+    QVERIFY_THROWS_EXCEPTION(
+        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, newName));
+    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
+    QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
+    QCOMPARE(folder.escaped(), QStringList());
+}
+
+void TestPlatformWin::runEndingNamesInBlanksOrDotsIsTakenBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("blanks") << u"  "_s << u"a  "_s;
+    QTest::newRow("a dot") << u"."_s << u"a."_s;
+}
+
+void TestPlatformWin::runEndingNamesInBlanksOrDotsIsTakenBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, newName);
+    RunHarness h;
+    QVERIFY(h.folder.create({ u"a"_s, u"b"_s }));
+    h.click(RunOperation::AddName, addFields(text, AddPlace::Back));
+
+    QCOMPARE(h.view.events,
+        QStringList { ExpectedOutputs::trappedAt(
+            u"a → "_s + newName, PlatformMessages::kNotAFileName.arg(newName)) });
+    QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a"_s, u"b"_s }));
+}
+
+// Hidden and system are attributes on Windows; a leading "." is part of an ordinary name.
+void TestPlatformWin::listLeavesOutHiddenAndSystemFilesOnly()
+{
+    TestFolder folder;
+    QVERIFY(folder.create({ u"b.txt"_s, u".dotted"_s, u"hidden"_s, u"system"_s }));
+    QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+    for (const auto &[name, attribute] : { std::pair { u"hidden"_s, FILE_ATTRIBUTE_HIDDEN },
+             std::pair { u"system"_s, FILE_ATTRIBUTE_SYSTEM } }) {
+        const QString path = QDir::toNativeSeparators(folder.path() + name);
+        QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t *>(path.utf16()), attribute));
+    }
+
+    FolderFileList list;
+    list.read(FolderHandle(folder.path()));
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.name(i));
+    QCOMPARE(names, (QStringList { u".dotted"_s, u"b.txt"_s }));
+}
+
+// The read gives each file's ID and creation time, which the undo's own read compares with what
+// the run recorded: a file removed and made again under its name is not the one the run renamed.
+void TestPlatformWin::fileMadeAgainUnderItsNameIsAnotherFile()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    const FolderHandle handle(folder.path());
+    FolderFileList before;
+    before.read(handle);
+    QVERIFY(before.identity(0).birth != kUnknownBirth);
+
+    QVERIFY(QFile::remove(folder.path() + u"a"_s));
+    // Wine gives a file's last change as its creation time, and ext4 gives the freed inode number
+    // to the next file at once: the pause lets the clock that stamps files move on, so that the
+    // two files differ there as they always do on Windows, by their file IDs.
+    QTest::qSleep(50);
+    QVERIFY(folder.create(u"a"_s, "new"));
+    FolderFileList after;
+    after.read(handle);
+    QCOMPARE(after.name(0), u"a"_s);
+    QVERIFY(after.identity(0) != before.identity(0));
+}
+
+QTEST_GUILESS_MAIN(TestPlatformWin)
+#include "tst_platform_win.moc"
