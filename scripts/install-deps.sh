@@ -4,6 +4,7 @@
 #   run         show its Japanese captions and Qt's own texts in Japanese
 #   test        run every test (the installed tree, the package and its window under Xvfb)
 #   screenshot  make the README's picture under a virtual display
+#   windows     cross-build it for Windows (and Qt's base from source), test it under Wine
 # Other arguments are taken as package names. Safe to run again; works as root or through sudo.
 # KESTRIN_SKIP_INSTALL=1 skips it, for a machine set up by hand.
 set -euo pipefail
@@ -17,6 +18,8 @@ for need in "$@"; do
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
+        dpkg-dev locales qt6-base-dev-tools icoutils unzip) ;;
     *) packages+=("$need") ;;
     esac
 done

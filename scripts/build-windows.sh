@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Builds Kestrin for 64-bit Windows on Debian 12 and tests it under Wine with the Japanese code
+# page, then packs the portable ZIP. Qt's base is cross-built once from Debian's own source (with
+# Debian's patches) into a cache folder that later runs reuse.
+#   KESTRIN_WINDOWS_BUILD_DIR  Kestrin's Windows build folder (default: build-windows)
+#   KESTRIN_WINDOWS_CACHE      the cache of Qt's cross build (default: ~/.cache/kestrin-windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+build_dir=${KESTRIN_WINDOWS_BUILD_DIR:-build-windows}
+cache=${KESTRIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrin-windows}
+toolchain=$repo/cmake/mingw-w64-x86_64-posix.cmake
+
+# The system's Debian archive and suites, read from its own apt set-up so that no host is named
+# here: the first "URIs:"/"Suites:" pair of a deb822 file, or else the first "deb" line.
+debian_archive() {
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        awk '/^URIs:/ && !uri { uri = $2 } /^Suites:/ && !suites { $1 = ""; suites = $0 }
+             uri && suites { print uri suites; exit }' "$file" | grep . && return
+    done
+    awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) break;
+                       print $i, $(i + 1); exit }' /etc/apt/sources.list 2>/dev/null | grep .
+}
+
+# Debian's qt6-base source of the same version as the host tools, unpacked with Debian's patches
+# applied, through a private source list that leaves the system's apt set-up alone.
+fetch_qt_source() {
+    local work=$1 version=$2 archive suites suite
+    archive=$(debian_archive) || { echo "No Debian archive found in the apt sources." >&2; exit 1; }
+    read -r archive suites <<<"$archive"
+    mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
+    : >"$work/src.list"
+    for suite in $suites; do
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $archive $suite main" >>"$work/src.list"
+    done
+    # As root, apt would download as its own user, who cannot write into the private folders.
+    local apt=(apt-get -q -o Dir::Etc::SourceList="$work/src.list" -o Dir::Etc::SourceParts=/dev/null
+        -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" -o APT::Sandbox::User=root)
+    "${apt[@]}" update >/dev/null
+    (cd "$work" && "${apt[@]}" source "qt6-base=$version" >/dev/null)
+}
+
+# Qt's base cross-built for MinGW-w64 with the matching host tools, installed into $1.
+build_qt() {
+    local prefix=$1 version=$2 work
+    work=$(mktemp -d "$cache/qt-work.XXXXXX")
+    echo "Building Qt $version for Windows into $prefix (once)"
+    fetch_qt_source "$work" "$version"
+    local source
+    source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    # The +dfsg source lacks the tablet library, so tablet events stay off; switching Direct2D off
+    # entirely breaks the Windows plugin's link, so only its 1.1 part is off.
+    cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DINPUT_opengl=no \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF \
+        -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_jpeg=OFF -DFEATURE_freetype=ON \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF >/dev/null
+    cmake --build "$work/build" --parallel
+    cmake --install "$work/build" --strip >/dev/null
+    rm -rf "$work"
+}
+
+# Sets $qt to the cached Qt for Windows, building it first if no complete build is cached.
+find_or_build_qt() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    qt=$cache/qt-$version-mingw64
+    mkdir -p "$cache"
+    if [ ! -e "$qt/.complete" ]; then
+        rm -rf "$qt"
+        build_qt "$qt" "$version"
+        touch "$qt/.complete"
+    fi
+    # What a Windows program built against this Qt loads from beside it: the MinGW runtime and
+    # Qt's Japanese catalogue (the same file on every platform).
+    local dll
+    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        cp -u "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$qt/bin/"
+    done
+    mkdir -p "$qt/translations"
+    cp -u /usr/share/qt6/translations/qtbase_ja.qm "$qt/translations/"
+}
+
+scripts/install-deps.sh build run windows
+find_or_build_qt
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr >/dev/null
+cmake --build "$build_dir" --parallel
+
+# The tests, each program under Wine with the code page of Japanese Windows (the emulator comes
+# from the toolchain file).
+source scripts/wine-env.sh
+wine_japanese_locale "$cache/locale"
+wine_start "$(realpath "$build_dir")/wineprefix"
+trap wine_stop EXIT
+# Qt Test writes in the ANSI code page; the log is shown in UTF-8.
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" | iconv -f CP932 -t UTF-8 -c
+
+rm -f "$build_dir"/kestrin-*-windows-x64.zip
+cmake --build "$build_dir" --target package >/dev/null
+zip=$(echo "$build_dir"/kestrin-*-windows-x64.zip)
+wine_stop
+scripts/check-windows-zip.sh "$zip" "$build_dir/tests/windows/closewindow.exe"
+echo "Built $zip"
