@@ -26,8 +26,6 @@ private slots:
     void textWithSeparatorMovesNothingOutOfTheFolder();
     void unreadableFolderRenamesNothing_data();
     void unreadableFolderRenamesNothing();
-    void folderSwappedDuringTheRunIsNotFollowed_data();
-    void folderSwappedDuringTheRunIsNotFollowed();
     void captionWithoutSeparatorGetsOne();
     void handlesMoreFilesThanSixteenBitCounts();
 };
@@ -142,73 +140,6 @@ void TestBatchRun::unreadableFolderRenamesNothing()
         QCOMPARE(h.view.events.first().count(workFolder), 1);
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
-}
-
-void TestBatchRun::folderSwappedDuringTheRunIsNotFollowed_data()
-{
-    QTest::addColumn<QString>("swap"); // what takes the folder's place after its first rename
-    QTest::addColumn<QString>("undoBox"); // the undo's box; empty: the undo completes
-    const QString unreadable
-        = u"box: ERROR: 作業フォルダを開けないため、何も元に戻していません。"_s;
-    const QString other
-        = u"box: ERROR: 作業フォルダが実行したときのフォルダではなくなっているため"_s;
-    QTest::newRow("folder moved away") << u"nothing"_s << unreadable;
-    QTest::newRow("link to another folder of the same names") << u"link"_s << other;
-    QTest::newRow("another folder of the same names") << u"folder"_s << other;
-    QTest::newRow("moved away, back before the undo") << u"back"_s << QString();
-}
-
-// Another process moves the work folder between the first and the second rename, and may put
-// another folder, or a link to one, in its place: the click's renames stay in the folder it
-// opened, and the undo touches no folder but that one.
-void TestBatchRun::folderSwappedDuringTheRunIsNotFollowed()
-{
-    QFETCH(QString, swap);
-    QFETCH(QString, undoBox);
-    RunHarness h;
-    QVERIFY(h.folder.create(kThree));
-    QString path = h.folder.path();
-    path.chop(1);
-    const QString moved = h.folder.beside(u"moved"_s);
-    const QString decoy = h.folder.beside(u"decoy"_s);
-    QVERIFY(QDir().mkdir(decoy));
-    for (const QString &name : kThree)
-        QVERIFY(QFile(decoy + kPathSeparator + name).open(QIODevice::WriteOnly));
-    h.renamer.beforeCall = [&](int call) {
-        if (call != 2)
-            return;
-        QVERIFY(QDir().rename(path, moved));
-        if (swap == u"link"_s)
-            QVERIFY(QFile::link(decoy, path));
-        else if (swap == u"folder"_s)
-            QVERIFY(QDir().rename(decoy, path));
-    };
-
-    h.click(RunOperation::AddName, addFields(u"_"_s));
-
-    QCOMPARE(h.view.takeEvents(), (QStringList { u"status: READY"_s, u"undo: on"_s, kFinished }));
-    QCOMPARE(QDir(moved).entryList(QDir::Files),
-        (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
-    const QString other = swap == u"folder"_s ? path : decoy;
-    QCOMPARE(QDir(other).entryList(QDir::Files), kThree);
-
-    h.renamer.beforeCall = nullptr;
-    if (swap == u"back"_s)
-        QVERIFY(QDir().rename(moved, path));
-    h.run.cmdUndo_Click();
-
-    const QStringList events = h.view.takeEvents();
-    QCOMPARE(events.size(), 2);
-    if (undoBox.isEmpty()) {
-        QCOMPARE(events.first(), kFinished);
-        QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
-        return;
-    }
-    QVERIFY2(events.first().startsWith(undoBox), qPrintable(events.first()));
-    QVERIFY2(events.first().contains(u"\n"_s + h.folder.path()), qPrintable(events.first()));
-    QCOMPARE(QDir(moved).entryList(QDir::Files),
-        (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
-    QCOMPARE(QDir(other).entryList(QDir::Files), kThree);
 }
 
 void TestBatchRun::captionWithoutSeparatorGetsOne()

@@ -24,6 +24,8 @@ QByteArray bytesOf(const TestFolder &folder, const char *name)
     return QFile::encodeName(folder.path()) + name;
 }
 
+const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+
 } // namespace
 
 class TestPlatformPosix : public QObject {
@@ -34,6 +36,8 @@ private slots:
     void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
     void listOrdersCaseVariantsByExactName();
+    void folderSwappedDuringTheRunIsNotFollowed_data();
+    void folderSwappedDuringTheRunIsNotFollowed();
     void runThatWouldHideFilesIsTakenBack();
     void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
@@ -179,6 +183,74 @@ void TestPlatformPosix::completionCountsFilesLeftOutForTheirNames()
         (QStringList { ExpectedOutputs::kReady, ExpectedOutputs::kUndoOn,
             ExpectedOutputs::kFinished
                 + u"\n\n名前に使えない文字を含むため表示できないファイルが 2 件あり、名前を変更していません。"_s }));
+}
+
+void TestPlatformPosix::folderSwappedDuringTheRunIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("swap"); // what takes the folder's place after its first rename
+    QTest::addColumn<QString>("undoBox"); // the undo's box; empty: the undo completes
+    const QString unreadable
+        = u"box: ERROR: 作業フォルダを開けないため、何も元に戻していません。"_s;
+    const QString other
+        = u"box: ERROR: 作業フォルダが実行したときのフォルダではなくなっているため"_s;
+    QTest::newRow("folder moved away") << u"nothing"_s << unreadable;
+    QTest::newRow("link to another folder of the same names") << u"link"_s << other;
+    QTest::newRow("another folder of the same names") << u"folder"_s << other;
+    QTest::newRow("moved away, back before the undo") << u"back"_s << QString();
+}
+
+// Another process moves the work folder between the first and the second rename (which Windows
+// refuses while the run holds it open), and may put another folder, or a link to one, in its place:
+// the click's renames stay in the folder it opened, and the undo touches no folder but that one.
+void TestPlatformPosix::folderSwappedDuringTheRunIsNotFollowed()
+{
+    QFETCH(QString, swap);
+    QFETCH(QString, undoBox);
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    QString path = h.folder.path();
+    path.chop(1);
+    const QString moved = h.folder.beside(u"moved"_s);
+    const QString decoy = h.folder.beside(u"decoy"_s);
+    QVERIFY(QDir().mkdir(decoy));
+    for (const QString &name : kThree)
+        QVERIFY(QFile(decoy + kPathSeparator + name).open(QIODevice::WriteOnly));
+    h.renamer.beforeCall = [&](int call) {
+        if (call != 2)
+            return;
+        QVERIFY(QDir().rename(path, moved));
+        if (swap == u"link"_s)
+            QVERIFY(QFile::link(decoy, path));
+        else if (swap == u"folder"_s)
+            QVERIFY(QDir().rename(decoy, path));
+    };
+
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+
+    QCOMPARE(h.view.takeEvents(),
+        (QStringList { u"status: READY"_s, u"undo: on"_s, ExpectedOutputs::kFinished }));
+    QCOMPARE(QDir(moved).entryList(QDir::Files),
+        (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+    const QString other = swap == u"folder"_s ? path : decoy;
+    QCOMPARE(QDir(other).entryList(QDir::Files), kThree);
+
+    h.renamer.beforeCall = nullptr;
+    if (swap == u"back"_s)
+        QVERIFY(QDir().rename(moved, path));
+    h.run.cmdUndo_Click();
+
+    const QStringList events = h.view.takeEvents();
+    QCOMPARE(events.size(), 2);
+    if (undoBox.isEmpty()) {
+        QCOMPARE(events.first(), ExpectedOutputs::kFinished);
+        QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+        return;
+    }
+    QVERIFY2(events.first().startsWith(undoBox), qPrintable(events.first()));
+    QVERIFY2(events.first().contains(u"\n"_s + h.folder.path()), qPrintable(events.first()));
+    QCOMPARE(QDir(moved).entryList(QDir::Files),
+        (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
+    QCOMPARE(QDir(other).entryList(QDir::Files), kThree);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

@@ -28,6 +28,7 @@ private slots:
     void runEndingNamesInBlanksOrDotsIsTakenBack();
     void listLeavesOutHiddenAndSystemFilesOnly();
     void fileMadeAgainUnderItsNameIsAnotherFile();
+    void folderHeldByTheRunCannotBeSwapped();
 };
 
 // The test folder's file system folds letter case, as every Windows file system does.
@@ -167,6 +168,44 @@ void TestPlatformWin::fileMadeAgainUnderItsNameIsAnotherFile()
     after.read(handle);
     QCOMPARE(after.name(0), u"a"_s);
     QVERIFY(after.identity(0) != before.identity(0));
+}
+
+// The click holds the work folder open without sharing its deletion, so no other process can move
+// it away, or put another folder in its place, in the middle of the run. Between the run and the
+// undo it can; the undo then touches neither folder and says why.
+void TestPlatformWin::folderHeldByTheRunCannotBeSwapped()
+{
+    const QStringList names { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+    const QStringList renamed { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s };
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    QString path = h.folder.path();
+    path.chop(1);
+    const QString moved = h.folder.beside(u"moved"_s);
+    bool movedDuringTheRun = false;
+    h.renamer.beforeCall = [&](int call) {
+        if (call == 2)
+            movedDuringTheRun = QDir().rename(path, moved);
+    };
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QVERIFY(!movedDuringTheRun);
+    QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
+    QCOMPARE(h.folder.names(), renamed);
+
+    h.renamer.beforeCall = nullptr;
+    QVERIFY(QDir().rename(path, moved));
+    QVERIFY(QDir().mkdir(path));
+    for (const QString &name : renamed)
+        QVERIFY(QFile(path + kPathSeparator + name).open(QIODevice::WriteOnly));
+    h.run.cmdUndo_Click();
+
+    const QStringList events = h.view.takeEvents();
+    QVERIFY(!events.isEmpty());
+    QVERIFY2(events.first().startsWith(
+                 u"box: ERROR: 作業フォルダが実行したときのフォルダではなくなっているため"_s),
+        qPrintable(events.first()));
+    QCOMPARE(QDir(moved).entryList(QDir::Files), renamed);
+    QCOMPARE(QDir(path).entryList(QDir::Files), renamed);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformWin)
