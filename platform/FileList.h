@@ -25,6 +25,10 @@ public:
     // its handle (one status call where the read gave no birth time). Throws OperationError when
     // the name holds no file.
     virtual FileId currentIdentity(const FolderHandle &folder, int index) const = 0;
+    // Which file name holds now in folder where the last read did not list it (a file hidden
+    // since, say), asked of the file system through its handle. Throws OperationError when the
+    // name holds no entry.
+    virtual FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const = 0;
     // Where the read gives no birth times (POSIX), a time on the clock of the file system's birth
     // times: no file of the last read was born after it, and every file made once the read had
     // returned is born after it. Where it gives them (Windows), 0: the undo compares those.

@@ -22,6 +22,10 @@ public:
         return FileId { m_read.volume, file.file, file.birth };
     }
     FileId currentIdentity(const FolderHandle &folder, int index) const override;
+    FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const override
+    {
+        return currentFileIdentity(folder, name);
+    }
     qint64 readTime() const override { return m_read.readTime; }
     int unshownCount() const override { return m_read.unshown; }
 

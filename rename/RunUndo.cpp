@@ -19,15 +19,11 @@ namespace {
 // Whether the file under an entry's new name is the one the run renamed there.
 enum class Sameness { Same, Other, CannotTell };
 
-Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const FileList &files,
-    const FolderHandle &folder, int index)
+// now is the file under the new name as the file system reports it at the undo.
+Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const FileId &now)
 {
-    const FileId listed = files.identity(index);
-    if (recorded.file == 0 || listed.file == 0)
+    if (recorded.file == 0 || now.file == 0)
         return Sameness::CannotTell; // the file system gives no inode number to go by
-    if (listed.volume != recorded.volume || listed.file != recorded.file)
-        return Sameness::Other;
-    const FileId now = files.currentIdentity(folder, index);
     if (now.volume != recorded.volume || now.file != recorded.file)
         return Sameness::Other;
     // Where the listing gives the birth time, the run recorded it too (Windows).
@@ -146,19 +142,22 @@ private:
             m_shown.advance(m_tried++);
         const QString &newName = m_record.newName(i);
         const QString &oldName = m_record.oldName(i);
-        if (m_listIndex[i] < 0)
-            return refuse(i, m_unreadable.isEmpty() ? kMissingSinceRun : m_unreadable);
+        if (!m_unreadable.isEmpty())
+            return refuse(i, m_unreadable);
+        const FileId recorded = m_record.identity(i);
+        FileId now;
         try {
-            switch (sameFile(m_record, m_record.identity(i), m_files, m_folder, m_listIndex[i])) {
-            case Sameness::Same:
-                break;
-            case Sameness::Other:
-                return refuse(i, kReplacedSinceRun);
-            case Sameness::CannotTell:
-                return refuse(i, kCannotTellSinceRun);
-            }
-        } catch (const OperationError &error) {
-            return refuse(i, error.reason()); // the name holds no file any more
+            now = currentIdentity(i, recorded);
+        } catch (const OperationError &) {
+            return refuse(i, kMissingSinceRun); // the name holds no entry any more
+        }
+        switch (sameFile(m_record, recorded, now)) {
+        case Sameness::Same:
+            break;
+        case Sameness::Other:
+            return refuse(i, kReplacedSinceRun);
+        case Sameness::CannotTell:
+            return refuse(i, kCannotTellSinceRun);
         }
         // The folder was read when the undo started: a file another program swaps in during the
         // undo itself is not seen. No system call renames a name only while it names a given file.
@@ -171,6 +170,20 @@ private:
         }
         m_states[i] = State::Done;
         return true;
+    }
+
+    // The file under entry i's new name now. A name the list holds is checked against the list
+    // first, which costs no call where it already tells another file; a name it does not hold may
+    // still hold the run's file, hidden since the run, say.
+    FileId currentIdentity(qsizetype i, const FileId &recorded) const
+    {
+        const int index = m_listIndex[i];
+        if (index < 0)
+            return m_files.unlistedIdentity(m_folder, m_record.newName(i));
+        const FileId listed = m_files.identity(index);
+        if (listed.file != recorded.file || listed.volume != recorded.volume)
+            return listed;
+        return m_files.currentIdentity(m_folder, index);
     }
 
     bool refuse(qsizetype i, const QString &reason)

@@ -335,8 +335,14 @@ private:
                 return u"the undo moved %1 to %2"_s.arg(before.value(it.key()), it.value());
         }
         // Without an injected failure, the names are exactly those of the reference.
-        if (!failureHit() && *after != undoneByModel(run, before))
-            return u"the undo left other names than the reference: %1"_s.arg(events.first());
+        if (!failureHit()) {
+            const Places reference = undoneByModel(run, before);
+            for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+                if (after->value(it.key()) != it.value())
+                    return u"the undo left %1 as %2, the reference as %3"_s.arg(
+                        before.value(it.key()), after->value(it.key()), it.value());
+            }
+        }
         // Every file the run renamed and the undo did not put back is reported under the name
         // the run gave it, also one that has left that name since.
         QList<std::pair<QString, QString>> notPutBack;

@@ -29,6 +29,7 @@ private slots:
     void listLeavesOutHiddenAndSystemFilesOnly();
     void fileMadeAgainUnderItsNameIsAnotherFile();
     void folderHeldByTheRunCannotBeSwapped();
+    void undoPutsBackAFileHiddenSinceTheRun();
 };
 
 // The test folder's file system folds letter case, as every Windows file system does.
@@ -206,6 +207,26 @@ void TestPlatformWin::folderHeldByTheRunCannotBeSwapped()
         qPrintable(events.first()));
     QCOMPARE(QDir(moved).entryList(QDir::Files), renamed);
     QCOMPARE(QDir(path).entryList(QDir::Files), renamed);
+}
+
+// A file hidden since the run is no longer listed, yet it is still the run's file: the undo asks
+// the file system for it by its name and puts it back.
+void TestPlatformWin::undoPutsBackAFileHiddenSinceTheRun()
+{
+    const QStringList names { u"a.txt"_s, u"b.txt"_s };
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
+    const QString hidden = QDir::toNativeSeparators(h.folder.path() + u"_b.txt"_s);
+    QVERIFY(SetFileAttributesW(
+        reinterpret_cast<const wchar_t *>(hidden.utf16()), FILE_ATTRIBUTE_HIDDEN));
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.names(), names);
+    QCOMPARE(
+        h.view.events, (QStringList { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformWin)

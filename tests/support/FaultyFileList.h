@@ -18,10 +18,17 @@ public:
     }
     int count() const override { return m_real.count(); }
     QString name(int index) const override { return m_real.name(index); }
-    FileId identity(int index) const override { return faulty(index, m_real.identity(index)); }
+    FileId identity(int index) const override
+    {
+        return faulty(name(index), m_real.identity(index));
+    }
     FileId currentIdentity(const FolderHandle &folder, int index) const override
     {
-        return faulty(index, m_real.currentIdentity(folder, index));
+        return faulty(name(index), m_real.currentIdentity(folder, index));
+    }
+    FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const override
+    {
+        return faulty(name, m_real.unlistedIdentity(folder, name));
     }
     qint64 readTime() const override { return m_real.readTime(); }
     int unshownCount() const override { return m_real.unshownCount(); }
@@ -32,17 +39,15 @@ public:
     QHash<QString, quint64> reportedInode; // name → the inode number reported for it
 
 private:
-    FileId faulty(int index, FileId identity) const
+    FileId faulty(const QString &name, FileId identity) const
     {
+        // Neither the read (which gives it on Windows) nor a status call reports it.
         if (noBirthTimes)
             identity.birth = kUnknownBirth;
         if (noInodes)
             identity.file = 0;
         else
-            identity.file = reportedInode.value(name(index), identity.file);
-        // Neither the read (which gives it on Windows) nor a status call reports it.
-        if (noBirthTimes)
-            identity.birth = kUnknownBirth;
+            identity.file = reportedInode.value(name, identity.file);
         return identity;
     }
 
