@@ -5,6 +5,7 @@
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
+#include "platform/TextFile.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
@@ -30,6 +31,8 @@ private slots:
     void fileMadeAgainUnderItsNameIsAnotherFile();
     void folderHeldByTheRunCannotBeSwapped();
     void undoPutsBackAFileHiddenSinceTheRun();
+    void settingsTextIsInTheAnsiCodePage_data();
+    void settingsTextIsInTheAnsiCodePage();
 };
 
 // The test folder's file system folds letter case, as every Windows file system does.
@@ -227,6 +230,37 @@ void TestPlatformWin::undoPutsBackAFileHiddenSinceTheRun()
     QCOMPARE(h.folder.names(), names);
     QCOMPARE(
         h.view.events, (QStringList { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }));
+}
+
+void TestPlatformWin::settingsTextIsInTheAnsiCodePage_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("bytes"); // empty: the write fails, and no file is made
+    QTest::newRow("Japanese, in Shift_JIS")
+        << u"C:\\写真\\"_s << QByteArray("C:\\\x8e\xca\x90\x5e\\\r\n");
+    QTest::newRow("Korean, which Shift_JIS lacks") << u"C:\\사진\\"_s << QByteArray();
+}
+
+// The settings file is in the ANSI code page, as the program's settings always were on Windows; a
+// folder that the code page cannot hold fails to be written rather than coming back as "?".
+void TestPlatformWin::settingsTextIsInTheAnsiCodePage()
+{
+    QFETCH(QString, line);
+    QFETCH(QByteArray, bytes);
+    if (GetACP() != 932)
+        QSKIP("the rows are for the code page of Japanese Windows, which the build script sets");
+    TestFolder folder;
+    const QString path = folder.path() + u"Filepath.ini"_s;
+    if (bytes.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(OperationError, writeTextLines(path, { line }));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    writeTextLines(path, { line });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(readTextLines(path, 1024), QStringList { line });
 }
 
 QTEST_GUILESS_MAIN(TestPlatformWin)
