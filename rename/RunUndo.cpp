@@ -49,7 +49,6 @@ public:
         , m_renamer(renamer)
         , m_shown(view, int(record.entries.size()))
         , m_states(record.entries.size(), State::Waiting)
-        , m_reasons(record.entries.size())
         , m_listIndex(record.entries.size(), -1)
         , m_waiter(record.entries.size(), -1)
     {
@@ -67,13 +66,13 @@ public:
         // Which entry's new name each listed name is. An entry whose old name is listed as
         // another entry's new name waits for that entry; the run gave each new name while it was
         // free, so these are chains, never cycles.
-        QList<qsizetype> entryAt(count, -1);
-        for (qsizetype i = 0; i < record.entries.size(); ++i) {
+        QList<int> entryAt(count, -1);
+        for (int i = 0; i < int(record.entries.size()); ++i) {
             m_listIndex[i] = listed.value(record.newName(i), -1);
             if (m_listIndex[i] >= 0)
                 entryAt[m_listIndex[i]] = i;
         }
-        for (qsizetype i = 0; i < record.entries.size(); ++i) {
+        for (int i = 0; i < int(record.entries.size()); ++i) {
             const int holding = listed.value(record.oldName(i), -1);
             if (holding >= 0 && entryAt[holding] >= 0)
                 m_waiter[entryAt[holding]] = i;
@@ -111,7 +110,7 @@ public:
         QList<NotPutBack> notPutBack;
         for (qsizetype i = 0; i < count; ++i) {
             if (m_states[i] != State::Done) {
-                notPutBack.append({ m_record.newName(i), m_record.oldName(i), m_reasons.at(i) });
+                notPutBack.append({ m_record.newName(i), m_record.oldName(i), m_reasons.value(i) });
             }
         }
         return notPutBack;
@@ -165,7 +164,7 @@ private:
             m_renamer.rename(m_folder, newName, oldName);
         } catch (const OperationError &error) {
             m_states[i] = State::Failed;
-            m_reasons[i] = error.reason();
+            m_reasons.insert(i, error.reason());
             return false;
         }
         m_states[i] = State::Done;
@@ -189,7 +188,7 @@ private:
     bool refuse(qsizetype i, const QString &reason)
     {
         m_states[i] = State::Refused;
-        m_reasons[i] = reason;
+        m_reasons.insert(i, reason);
         return false;
     }
 
@@ -201,9 +200,11 @@ private:
     int m_tried = 0; // entries tried at least once
     QString m_unreadable; // the reason when the folder could not be read
     QList<State> m_states;
-    QList<QString> m_reasons; // why an entry is not put back (yet)
+    // Why an entry is not put back (yet), for those only: most entries go back at once, and a
+    // slot for every entry would cost the undo 24 bytes a file.
+    QHash<qsizetype, QString> m_reasons;
     QList<int> m_listIndex; // entry → where the re-read list holds its new name, or -1
-    QList<qsizetype> m_waiter; // entry → the entry waiting for its new name, or -1
+    QList<int> m_waiter; // entry → the entry waiting for its new name, or -1
 };
 
 } // namespace
