@@ -44,8 +44,10 @@ fetch_qt_source() {
 
 # Qt's base cross-built for MinGW-w64 with the matching host tools, installed into $1.
 build_qt() {
-    local prefix=$1 version=$2 work
-    work=$(mktemp -d "$cache/qt-work.XXXXXX")
+    local prefix=$1 version=$2 work=$1.work
+    # What an interrupted build left behind goes first.
+    rm -rf "$prefix" "$work"
+    mkdir -p "$work"
     echo "Building Qt $version for Windows into $prefix (once)"
     fetch_qt_source "$work" "$version"
     local source
@@ -64,19 +66,23 @@ build_qt() {
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF >/dev/null
-    cmake --build "$work/build" --parallel
-    cmake --install "$work/build" --strip >/dev/null
+    # Qt's own warnings would fill the log: it is shown only when a step fails.
+    cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 \
+        || { tail -n 100 "$work/build.log"; exit 1; }
+    cmake --install "$work/build" --strip >"$work/install.log" 2>&1 \
+        || { tail -n 100 "$work/install.log"; exit 1; }
     rm -rf "$work"
 }
 
-# Sets $qt to the cached Qt for Windows, building it first if no complete build is cached.
+# Sets $qt to the cached Qt for Windows, building it first if no complete build is cached. The
+# cache is named for the Qt version and for how it is built, so a change to either builds anew.
 find_or_build_qt() {
-    local version
+    local version recipe
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-    qt=$cache/qt-$version-mingw64
+    recipe=$(declare -f fetch_qt_source build_qt | cat - "$toolchain" | sha256sum | cut -c 1-12)
+    qt=$cache/qt-$version-mingw64-$recipe
     mkdir -p "$cache"
     if [ ! -e "$qt/.complete" ]; then
-        rm -rf "$qt"
         build_qt "$qt" "$version"
         touch "$qt/.complete"
     fi
@@ -92,8 +98,11 @@ find_or_build_qt() {
 
 scripts/install-deps.sh build run windows
 find_or_build_qt
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr >/dev/null
+# A build folder configured against another Qt is configured afresh: CMake keeps where it found Qt.
+fresh=()
+grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt" "$build_dir/CMakeCache.txt" 2>/dev/null || fresh=(--fresh)
+cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr >/dev/null
 cmake --build "$build_dir" --parallel
 
 # The tests, each program under Wine with the code page of Japanese Windows (the emulator comes
