@@ -19,7 +19,7 @@ for need in "$@"; do
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
-        dpkg-dev locales qt6-base-dev-tools icoutils unzip) ;;
+        dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core) ;;
     *) packages+=("$need") ;;
     esac
 done
