@@ -4,6 +4,7 @@
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "platform/PlainFileName.h"
+#include "tests/support/RefusedRename.h"
 #include "tests/support/TestFolder.h"
 
 #include <QFile>
@@ -89,15 +90,7 @@ void TestFileRename::refusesNamesThatAreNotPlain_data()
 void TestFileRename::refusesNamesThatAreNotPlain()
 {
     QFETCH(QString, newName);
-    TestFolder folder;
-    QVERIFY(folder.create(u"a"_s));
-    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
-
-    QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, newName));
-    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
-    QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
-    QCOMPARE(folder.escaped(), QStringList());
+    checkRenameRefused(newName);
 }
 
 QTEST_GUILESS_MAIN(TestFileRename)

@@ -7,6 +7,7 @@
 #include "platform/PlatformMessages.h"
 #include "platform/TextFile.h"
 #include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RefusedRename.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
 
@@ -98,15 +99,7 @@ void TestPlatformWin::refusesNamesWindowsCannotHold_data()
 void TestPlatformWin::refusesNamesWindowsCannotHold()
 {
     QFETCH(QString, newName);
-    TestFolder folder;
-    QVERIFY(folder.create(u"a"_s));
-    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
-
-    QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, newName));
-    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
-    QVERIFY(QDir(folder.path() + u"sub"_s).isEmpty());
-    QCOMPARE(folder.escaped(), QStringList());
+    checkRenameRefused(newName);
 }
 
 void TestPlatformWin::runEndingNamesInBlanksOrDotsIsTakenBack_data()
