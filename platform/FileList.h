@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FolderHandle;
 
 // The run's view of the work folder: the plain names of its files in a fixed order.
@@ -21,14 +23,13 @@ public:
     // Which file entry index was when the list was read, from the read itself (no call per
     // file); a rename keeps it.
     virtual FileId identity(int index) const = 0;
-    // Which file the name of entry index holds now in folder, asked of the file system through
-    // its handle (one status call where the read gave no birth time). Throws OperationError when
-    // the name holds no file.
-    virtual FileId currentIdentity(const FolderHandle &folder, int index) const = 0;
-    // Which file name holds now in folder where the last read did not list it (a file hidden
-    // since, say), asked of the file system through its handle. Throws OperationError when the
-    // name holds no entry.
-    virtual FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const = 0;
+    // Which file name holds now in folder, or nothing when the name holds no entry; throws
+    // OperationError with the system's reason when the file system cannot say. On POSIX one
+    // status call; where one listing gives every file's birth time (Windows), the first question
+    // after a read lists the folder once, and a name that listing lacks (a file hidden since, say)
+    // gets a status call of its own. The list's names stay as read.
+    virtual std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name)
+        = 0;
     // Where the read gives no birth times (POSIX), a time on the clock of the file system's birth
     // times: no file of the last read was born after it, and every file made once the read had
     // returned is born after it. Where it gives them (Windows), 0: the undo compares those.

@@ -1,6 +1,7 @@
 #include "platform/FolderFileList.h"
 
 #include "platform/FolderHandle.h"
+#include "platform/OperationError.h"
 #include "platform/SameExistingPath.h"
 
 #include <QDir>
@@ -28,13 +29,29 @@ void FolderFileList::read(const FolderHandle &folder)
         });
     }
     m_read = std::move(read);
+    m_identitiesNow.reset();
 }
 
-FileId FolderFileList::currentIdentity(const FolderHandle &folder, int index) const
+std::optional<FileId> FolderFileList::currentIdentity(
+    const FolderHandle &folder, const QString &name)
 {
-    const ListedFile &file = m_read.files.at(index);
-    // Where the listing gives the birth time (Windows), it was read moments ago with the rest.
-    if (file.birth != kUnknownBirth)
-        return identity(index);
-    return currentFileIdentity(folder, file.name);
+    if constexpr (kListingGivesBirthTimes) {
+        if (!m_identitiesNow) {
+            m_identitiesNow.emplace();
+            try {
+                const PlainFiles listed = listPlainFiles(folder);
+                m_identitiesNow->files.reserve(listed.files.size());
+                for (const ListedFile &file : listed.files)
+                    m_identitiesNow->files.insert(file.name, file.identity(listed.volume));
+            } catch (const OperationError &error) {
+                m_identitiesNow->unreadable = error.reason();
+            }
+        }
+        if (!m_identitiesNow->unreadable.isEmpty())
+            throw OperationError(m_identitiesNow->unreadable);
+        const auto listed = m_identitiesNow->files.constFind(name);
+        if (listed != m_identitiesNow->files.cend())
+            return *listed;
+    }
+    return currentFileIdentity(folder, name);
 }

@@ -3,7 +3,10 @@
 #include "platform/FileList.h"
 #include "platform/PlainFileListing.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
 
 // The file list over a real folder of the file system.
 class FolderFileList final : public FileList {
@@ -18,18 +21,20 @@ public:
     QString name(int index) const override { return m_read.files.at(index).name; }
     FileId identity(int index) const override
     {
-        const ListedFile &file = m_read.files.at(index);
-        return FileId { m_read.volume, file.file, file.birth };
+        return m_read.files.at(index).identity(m_read.volume);
     }
-    FileId currentIdentity(const FolderHandle &folder, int index) const override;
-    FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const override
-    {
-        return currentFileIdentity(folder, name);
-    }
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override;
     qint64 readTime() const override { return m_read.readTime; }
     int unshownCount() const override { return m_read.unshown; }
 
 private:
+    // The identities of a fresh listing, where that gives birth times: name → which file.
+    struct ListedIdentities {
+        QHash<QString, FileId> files;
+        QString unreadable; // the reason, when the folder could not be listed
+    };
+
     QStringList m_ownFiles;
     PlainFiles m_read;
+    std::optional<ListedIdentities> m_identitiesNow; // listed at the first question after a read
 };

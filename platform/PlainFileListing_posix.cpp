@@ -16,6 +16,7 @@
 #endif
 #include <time.h>
 
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -82,6 +83,14 @@ qint64 readTimeOf([[maybe_unused]] const struct stat &folderAfterRead)
 #endif
 }
 
+// After a failed status call on a name: nothing where the name holds no entry, else the reason.
+std::nullopt_t noEntryOrThrow()
+{
+    if (errno == ENOENT)
+        return std::nullopt;
+    throw OperationError(qt_error_string(errno));
+}
+
 } // namespace
 
 PlainFiles listPlainFiles(const FolderHandle &folder)
@@ -116,7 +125,7 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
     return read;
 }
 
-FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name)
 {
     const FileNameBytes bytes(name);
     const int folderFd = int(folder.native());
@@ -124,7 +133,7 @@ FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
     // statx gives the birth time where the file system keeps one, and says so in its mask.
     struct statx status;
     if (statx(folderFd, bytes.data(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0)
-        throw OperationError(qt_error_string(errno));
+        return noEntryOrThrow();
     const qint64 birth = (status.stx_mask & STATX_BTIME)
         ? nanoseconds({ time_t(status.stx_btime.tv_sec), long(status.stx_btime.tv_nsec) })
         : kUnknownBirth;
@@ -133,8 +142,8 @@ FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
 #else
     // Without a birth time the undo cannot tell a reused inode number from the file itself.
     struct stat status;
-    if (fstatat(folderFd, bytes.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        throw OperationError(qt_error_string(errno));
+    if (fstatat(folderFd, bytes.data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return noEntryOrThrow();
     return FileId { quint64(status.st_dev),
         isUsableInode(status.st_ino) ? quint64(status.st_ino) : 0, kUnknownBirth };
 #endif

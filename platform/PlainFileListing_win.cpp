@@ -24,15 +24,19 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
     return read;
 }
 
-FileId currentFileIdentity(const FolderHandle &folder, const QString &name)
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name)
 {
     // The folder's handle keeps its path naming it (it cannot be renamed while open).
     const QString path = folder.path() + name;
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
         FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        throw OperationError(qt_error_string(int(GetLastError())));
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return std::nullopt;
+        throw OperationError(qt_error_string(int(error)));
+    }
     BY_HANDLE_FILE_INFORMATION info;
     const bool ok = GetFileInformationByHandle(file, &info);
     const DWORD error = GetLastError();

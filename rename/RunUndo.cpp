@@ -5,6 +5,7 @@
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
 #include "rename/BatchRun.h"
+#include "rename/NameFilter.h"
 #include "rename/RunMessages.h"
 #include "rename/WorkProgress.h"
 
@@ -36,9 +37,8 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
     return now.birth <= record.readTime ? Sameness::Same : Sameness::Other;
 }
 
-// One undo: the folder as its re-read of the list found it, and where each entry stands. The new
-// names of a record are all different, so the undo's own renames never change what another entry
-// finds under its name.
+// One undo: where each entry stands. The new names of a record are all different, so the undo's
+// own renames never change what another entry finds under its name.
 class Undo {
 public:
     Undo(const LastRunRecord &record, const FolderHandle &folder, FileList &files,
@@ -47,68 +47,48 @@ public:
         , m_folder(folder)
         , m_files(files)
         , m_renamer(renamer)
-        , m_shown(view, int(record.entries.size()))
-        , m_states(record.entries.size(), State::Waiting)
-        , m_listIndex(record.entries.size(), -1)
-        , m_waiter(record.entries.size(), -1)
+        , m_shown(view, int(record.count()))
+        , m_states(record.count(), State::Waiting)
     {
-        try {
-            m_files.read(m_folder);
-        } catch (const OperationError &error) {
-            m_unreadable = error.reason();
-        }
-        const int count = m_unreadable.isEmpty() ? m_files.count() : 0;
-        QHash<QString, int> listed; // name → its index in the re-read list
-        listed.reserve(count);
-        for (int i = 0; i < count; ++i)
-            listed.insert(m_files.name(i), i);
-
-        // Which entry's new name each listed name is. An entry whose old name is listed as
-        // another entry's new name waits for that entry; the run gave each new name while it was
-        // free, so these are chains, never cycles.
-        QList<int> entryAt(count, -1);
-        for (int i = 0; i < int(record.entries.size()); ++i) {
-            m_listIndex[i] = listed.value(record.newName(i), -1);
-            if (m_listIndex[i] >= 0)
-                entryAt[m_listIndex[i]] = i;
-        }
-        for (int i = 0; i < int(record.entries.size()); ++i) {
-            const int holding = listed.value(record.oldName(i), -1);
-            if (holding >= 0 && entryAt[holding] >= 0)
-                m_waiter[entryAt[holding]] = i;
-        }
     }
 
     QList<NotPutBack> run()
     {
-        const qsizetype count = m_record.entries.size();
-        QList<bool> waits(count, false);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (m_waiter[i] >= 0)
-                waits[m_waiter[i]] = true;
+        const int count = int(m_record.count());
+        // In list order. The run gave each new name while it was free, so an entry whose old name
+        // another entry's new name is must wait for that later entry: it is set aside, and tried
+        // right after the entry that frees its name.
+        NameFilter newNames(count);
+        for (int i = 0; i < count; ++i)
+            newNames.add(m_record.newName(i));
+        QHash<QString, int> setAside; // old name → the entry waiting for it
+        for (int i = 0; i < count; ++i) {
+            if (newNames.mightHold(m_record.oldName(i))) {
+                setAside.insert(m_record.oldName(i), i);
+                continue;
+            }
+            for (int freed = i; tryEntry(freed) && !setAside.isEmpty();) {
+                const auto waiting = setAside.constFind(m_record.newName(freed));
+                if (waiting == setAside.cend())
+                    break;
+                freed = *waiting;
+                setAside.erase(waiting);
+            }
         }
-        // In list order, except that an entry waiting for another goes right after that one.
-        for (qsizetype i = 0; i < count; ++i) {
-            if (!waits[i])
-                tryChainFrom(i);
-        }
-        // Only a record that is not a completed run's could leave entries waiting in a cycle.
-        for (qsizetype i = 0; i < count; ++i) {
-            if (m_states[i] == State::Waiting)
-                tryChainFrom(i);
-        }
-        // A rename that failed may go through now that other files are back; passes go on while
-        // they put something back, so there are never more passes than failed entries.
+        // What is still set aside (its name held by no entry after all, or by one that failed)
+        // or failed is tried again, last entry first, since a holder always comes after the
+        // entries waiting for it; passes go on while they put something back, so there are never
+        // more passes than such entries.
         for (bool progress = true; progress;) {
             progress = false;
-            for (qsizetype i = 0; i < count; ++i) {
-                if (m_states[i] == State::Failed)
-                    progress = tryChainFrom(i) || progress;
+            for (int i = count - 1; i >= 0; --i) {
+                if (m_states[i] == State::Waiting || m_states[i] == State::Failed)
+                    progress = tryEntry(i) || progress;
             }
         }
 
         QList<NotPutBack> notPutBack;
-        for (qsizetype i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i) {
             if (m_states[i] != State::Done) {
                 notPutBack.append({ m_record.newName(i), m_record.oldName(i), m_reasons.value(i) });
             }
@@ -119,49 +99,22 @@ public:
 private:
     enum class State { Waiting, Done, Failed, Refused };
 
-    // Tries entry i, then each entry that waits for the name the one before it has freed, for as
-    // long as they go through. True when entry i was put back.
-    bool tryChainFrom(qsizetype i)
+    // Renames one recorded file back, but only while the file under its new name is the one the
+    // run renamed, as asked at the entry's first try. A refused entry stays refused; a failed one
+    // may go through later. True when the entry is back.
+    bool tryEntry(int i)
     {
-        const bool first = tryEntry(i);
-        for (qsizetype next = m_waiter[i];
-             next >= 0 && m_states[next] != State::Done && m_states[next] != State::Refused;
-             next = m_waiter[next]) {
-            if (!tryEntry(next))
-                break;
-        }
-        return first;
-    }
-
-    // Renames one recorded file back, but only while the file under its new name is still the
-    // one the run renamed. A refused entry stays refused; a failed one may go through later.
-    bool tryEntry(qsizetype i)
-    {
-        if (m_states[i] == State::Waiting)
+        if (m_states[i] == State::Done || m_states[i] == State::Refused)
+            return m_states[i] == State::Done;
+        if (m_states[i] == State::Waiting) {
             m_shown.advance(m_tried++);
-        const QString &newName = m_record.newName(i);
-        const QString &oldName = m_record.oldName(i);
-        if (!m_unreadable.isEmpty())
-            return refuse(i, m_unreadable);
-        const FileId recorded = m_record.identity(i);
-        FileId now;
-        try {
-            now = currentIdentity(i, recorded);
-        } catch (const OperationError &) {
-            return refuse(i, kMissingSinceRun); // the name holds no entry any more
+            if (const std::optional<QString> refusal = refusalOf(i))
+                return refuse(i, *refusal);
         }
-        switch (sameFile(m_record, recorded, now)) {
-        case Sameness::Same:
-            break;
-        case Sameness::Other:
-            return refuse(i, kReplacedSinceRun);
-        case Sameness::CannotTell:
-            return refuse(i, kCannotTellSinceRun);
-        }
-        // The folder was read when the undo started: a file another program swaps in during the
-        // undo itself is not seen. No system call renames a name only while it names a given file.
+        // A file another program swaps in between the check and the rename is not seen: no
+        // system call renames a name only while it names a given file.
         try {
-            m_renamer.rename(m_folder, newName, oldName);
+            m_renamer.rename(m_folder, m_record.newName(i), m_record.oldName(i));
         } catch (const OperationError &error) {
             m_states[i] = State::Failed;
             m_reasons.insert(i, error.reason());
@@ -171,21 +124,31 @@ private:
         return true;
     }
 
-    // The file under entry i's new name now. A name the list holds is checked against the list
-    // first, which costs no call where it already tells another file; a name it does not hold may
-    // still hold the run's file, hidden since the run, say.
-    FileId currentIdentity(qsizetype i, const FileId &recorded) const
+    // Why entry i must not be renamed, if it must not: its new name holds no file, or another
+    // file than the run's, or one the file system cannot tell from it.
+    std::optional<QString> refusalOf(int i)
     {
-        const int index = m_listIndex[i];
-        if (index < 0)
-            return m_files.unlistedIdentity(m_folder, m_record.newName(i));
-        const FileId listed = m_files.identity(index);
-        if (listed.file != recorded.file || listed.volume != recorded.volume)
-            return listed;
-        return m_files.currentIdentity(m_folder, index);
+        const FileId recorded = m_record.identity(i);
+        std::optional<FileId> now;
+        try {
+            now = m_files.currentIdentity(m_folder, m_record.newName(i));
+        } catch (const OperationError &error) {
+            return error.reason();
+        }
+        if (!now)
+            return kMissingSinceRun;
+        switch (sameFile(m_record, recorded, *now)) {
+        case Sameness::Same:
+            return std::nullopt;
+        case Sameness::Other:
+            return kReplacedSinceRun;
+        case Sameness::CannotTell:
+            return kCannotTellSinceRun;
+        }
+        return kCannotTellSinceRun;
     }
 
-    bool refuse(qsizetype i, const QString &reason)
+    bool refuse(int i, const QString &reason)
     {
         m_states[i] = State::Refused;
         m_reasons.insert(i, reason);
@@ -198,13 +161,10 @@ private:
     RenameService &m_renamer;
     WorkProgress m_shown;
     int m_tried = 0; // entries tried at least once
-    QString m_unreadable; // the reason when the folder could not be read
     QList<State> m_states;
     // Why an entry is not put back (yet), for those only: most entries go back at once, and a
     // slot for every entry would cost the undo 24 bytes a file.
-    QHash<qsizetype, QString> m_reasons;
-    QList<int> m_listIndex; // entry → where the re-read list holds its new name, or -1
-    QList<int> m_waiter; // entry → the entry waiting for its new name, or -1
+    QHash<int, QString> m_reasons;
 };
 
 } // namespace
@@ -219,13 +179,24 @@ LastRunRecord recordCompletedRun(
     record.oldNames = state.arrOldname;
     record.newNames = state.arrNewname;
     const int count = files.count();
-    record.entries.reserve(count);
+    record.entrySlots.reserve(count);
+    record.files.reserve(count);
+    bool withBirths = false;
     for (int i = 0; i < count; ++i) {
         // A name the run left as it was has nothing to take back.
-        if (state.arrOldname.at(i) != state.arrNewname.at(i)) {
-            const FileId identity = files.identity(i);
-            record.entries.append({ i, identity.file, identity.birth });
+        if (state.arrOldname.at(i) == state.arrNewname.at(i))
+            continue;
+        const FileId identity = files.identity(i);
+        // The births are kept from the first entry that has one on, the entries before it
+        // holding none.
+        if (identity.birth != kUnknownBirth && !withBirths) {
+            withBirths = true;
+            record.births.fill(kUnknownBirth, record.entrySlots.size());
         }
+        if (withBirths)
+            record.births.append(identity.birth);
+        record.entrySlots.append(i);
+        record.files.append(identity.file);
     }
     return record;
 }

@@ -17,20 +17,15 @@ struct RunState;
 // The names stay in the run's own tables, which the record shares with the run's state rather
 // than copying them: a later click gives the state new tables and leaves these as they are.
 struct LastRunRecord {
-    // A file whose name the run changed: its slot in the tables, and which file it was (on the
-    // folder's volume, which holds every file of the folder).
-    struct Entry {
-        int slot;
-        quint64 file; // FileId::file
-        qint64 birth; // FileId::birth
-    };
-
-    const QString &oldName(qsizetype entry) const { return oldNames.at(entries.at(entry).slot); }
-    const QString &newName(qsizetype entry) const { return newNames.at(entries.at(entry).slot); }
+    qsizetype count() const { return entrySlots.size(); }
+    const QString &oldName(qsizetype entry) const { return oldNames.at(entrySlots.at(entry)); }
+    const QString &newName(qsizetype entry) const { return newNames.at(entrySlots.at(entry)); }
+    // Which file entry was at the click's read, on the folder's volume (which holds every file of
+    // the folder).
     FileId identity(qsizetype entry) const
     {
-        const Entry &e = entries.at(entry);
-        return FileId { folderIdentity.volume, e.file, e.birth };
+        return FileId { folderIdentity.volume, files.at(entry),
+            births.isEmpty() ? kUnknownBirth : births.at(entry) };
     }
 
     QString workFolder;
@@ -39,7 +34,12 @@ struct LastRunRecord {
     qint64 readTime = 0;
     QStringList oldNames; // arrOldname as the run left it
     QStringList newNames; // arrNewname as the run left it
-    QList<Entry> entries; // in list order
+    // Entry i, in list order, is a file whose name the run changed: its slot in the tables, and
+    // which file it was. Birth times only where the read gives them (Windows): the record costs
+    // 12 bytes an entry on POSIX.
+    QList<int> entrySlots;
+    QList<quint64> files; // FileId::file
+    QList<qint64> births; // FileId::birth, or empty
 };
 
 // The record of the run that has just completed with state, over files, the list it renamed (as
@@ -51,10 +51,9 @@ LastRunRecord recordCompletedRun(
 // Puts every recorded file back under its old name and returns, in list order, the files it could
 // not put back. The folder is opened once, and everything goes through its handle; when it cannot
 // be opened, or its path now names another folder than the run's, nothing is renamed and
-// OperationError says so, naming the folder. It reads the folder once, by re-reading files: a
-// file is renamed only while the list finds under its new name the file the run renamed, never
-// where the file system cannot tell that file from another, and a folder that cannot be read
-// leaves every file where it is, with the reason. Entries go in list order, except that one whose
+// OperationError says so, naming the folder. A file is renamed only while files finds under its
+// new name the file the run renamed, never where the file system cannot tell that file from
+// another; the list itself is not read again. Entries go in list order, except that one whose
 // old name another entry's new name is goes right after that entry; a failed rename is tried
 // again once the others have been put back. Linear in the number of entries. view hears how far
 // the undo has come when it takes long.

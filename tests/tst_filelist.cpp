@@ -132,7 +132,7 @@ void TestFileList::readTimeSeparatesListedFilesFromLaterOnes()
         now.read(handle);
         const QStringList names = namesOf(now);
         for (int i = 0; i < now.count(); ++i) {
-            const qint64 birth = now.currentIdentity(handle, i).birth;
+            const qint64 birth = now.currentIdentity(handle, names.at(i))->birth;
             if (birth == kUnknownBirth)
                 QSKIP("the temporary folder's file system keeps no birth times");
             if (now.identity(i).birth != kUnknownBirth)

@@ -45,7 +45,7 @@ private slots:
     void retriesEveryEntryBlockedByALaterOne();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
-    void unreadableFolderPutsNothingBackAndSaysWhy();
+    void unreadableEntriesPutNothingBackAndSayWhy();
     void isUsedUpAndReplacedByTheNextCompletedRun();
     void refusesWhatTheFileSystemCannotTellApart_data();
     void refusesWhatTheFileSystemCannotTellApart();
@@ -67,9 +67,9 @@ void TestUndo::takesBackInListOrderAndChangesNoState()
     QCOMPARE(h.run.state().strWorkpath, before.strWorkpath);
     QCOMPARE(h.oldNames(), before.arrOldname);
     QCOMPARE(h.newNames(), before.arrNewname);
-    // Re-read before the renames, the list holds the names the undo found.
+    // The list is not read again: it holds the names of the run's read until the next click.
     QCOMPARE(h.files.count(), 3);
-    QCOMPARE(h.files.name(0), u"_a.txt"_s);
+    QCOMPARE(h.files.name(0), u"a.txt"_s);
 }
 
 void TestUndo::afterAddOnEmptyFolderRenamesNothing()
@@ -241,11 +241,12 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
                u"_b.txt → b.txt"_s }
         << TestFolder::untouched(kThree);
-    // The first retry puts back "_c.txt" only; the pass after it tries "_b.txt" once more.
+    // Retried last entry first: the first retry puts back "_b.txt" only; the pass after it tries
+    // "_c.txt" once more.
     QTest::newRow("fails on the first retry, put back on the next")
         << QSet<int> { 2, 3, 4 }
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
-               u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s }
+               u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s }
         << TestFolder::untouched(kThree);
     QTest::newRow("fails on the retry too")
         << QSet<int> { 2, 4 }
@@ -276,11 +277,11 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt()
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
 
-void TestUndo::unreadableFolderPutsNothingBackAndSaysWhy()
+void TestUndo::unreadableEntriesPutNothingBackAndSayWhy()
 {
     RunHarness<FaultyFileList> h;
     runAddUnderscore(h);
-    h.files.failRefresh = true;
+    h.files.failLookups = true;
 
     h.run.cmdUndo_Click();
 

@@ -5,35 +5,29 @@
 
 #include <QHash>
 
-// The real file list of a folder, with the faults of file systems that a test turns on: a re-read
-// that fails (a folder gone unreadable), no inode numbers that can be trusted, an inode number
-// given again to a new file, no birth times.
+// The real file list of a folder, with the faults of file systems that a test turns on: a folder
+// whose entries cannot be looked up (gone unreadable), no inode numbers that can be trusted, an
+// inode number given again to a new file, no birth times.
 class FaultyFileList final : public FileList {
 public:
-    void read(const FolderHandle &folder) override
-    {
-        if (failRefresh)
-            throw OperationError(QStringLiteral("Permission denied"));
-        m_real.read(folder);
-    }
+    void read(const FolderHandle &folder) override { m_real.read(folder); }
     int count() const override { return m_real.count(); }
     QString name(int index) const override { return m_real.name(index); }
     FileId identity(int index) const override
     {
         return faulty(name(index), m_real.identity(index));
     }
-    FileId currentIdentity(const FolderHandle &folder, int index) const override
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
     {
-        return faulty(name(index), m_real.currentIdentity(folder, index));
-    }
-    FileId unlistedIdentity(const FolderHandle &folder, const QString &name) const override
-    {
-        return faulty(name, m_real.unlistedIdentity(folder, name));
+        if (failLookups)
+            throw OperationError(QStringLiteral("Permission denied"));
+        const std::optional<FileId> identity = m_real.currentIdentity(folder, name);
+        return identity ? std::optional(faulty(name, *identity)) : std::nullopt;
     }
     qint64 readTime() const override { return m_real.readTime(); }
     int unshownCount() const override { return m_real.unshownCount(); }
 
-    bool failRefresh = false;
+    bool failLookups = false;
     bool noInodes = false; // every entry reported without an inode number
     bool noBirthTimes = false; // no birth time reported, as on file systems that keep none
     QHash<QString, quint64> reportedInode; // name → the inode number reported for it
