@@ -14,8 +14,28 @@
 
 #include <QScopeGuard>
 
+#include <initializer_list>
+
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The parts one after another, in a text of exactly their length: the new names of a run stay in
+// memory until the next run, and QString's + leaves room to grow, about half again a name.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString text;
+    text.reserve(size);
+    for (const QStringView part : parts)
+        text.append(part);
+    return text;
+}
+
+} // namespace
 
 BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view)
     : m_files(files)
@@ -74,17 +94,17 @@ void BatchRun::AddName(const RunFields &fields)
 
     switch (fields.addPlace) {
     case AddPlace::Front:
-        runFiles([&](const QString &name) { return text + name; }, EmptyNameCheck::Off);
+        runFiles([&](const QString &name) { return joined({ text, name }); }, EmptyNameCheck::Off);
         break;
     case AddPlace::Back:
-        runFiles([&](const QString &name) { return name + text; }, EmptyNameCheck::Off);
+        runFiles([&](const QString &name) { return joined({ name, text }); }, EmptyNameCheck::Off);
         break;
     case AddPlace::BeforeLastFour:
         // A name shorter than four characters makes the first part negative: a trapped failure.
         runFiles(
             [&](const QString &name) {
-                return TextFunctions::leftChars(name, name.size() - 4) + text
-                    + TextFunctions::rightChars(name, 4);
+                return joined({ TextFunctions::leftChars(name, name.size() - 4), text,
+                    TextFunctions::rightChars(name, 4) });
             },
             EmptyNameCheck::Off);
         break;
@@ -204,8 +224,8 @@ void BatchRun::trapped(int done, const QString &message)
     try {
         m_files.read(*m_folder);
     } catch (const OperationError &) {
-        // Nothing reads the list again before the next click or undo re-reads it, and the
-        // take-back works from the tables: each of its renames reports its own failure.
+        // Nothing uses the list before the next click reads it again, and the take-back works
+        // from the tables: each of its renames reports its own failure.
     }
     takeBack(done, message);
 }

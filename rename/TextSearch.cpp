@@ -145,8 +145,10 @@ QString TextPattern::replaceAllIn(const QString &text, const QString &replacemen
     qsizetype match = indexIn(text);
     if (match < 0)
         return text;
+    // Sized for one match: the new names of a run stay in memory until the next run, so a name
+    // with more matches, which grows past this, gives its spare room back at the end.
     QString result;
-    result.reserve(text.size() + replacement.size());
+    result.reserve(text.size() - m_pattern.size() + replacement.size());
     qsizetype done = 0; // text before done has been copied or replaced
     do {
         result.append(QStringView(text).sliced(done, match - done)).append(replacement);
@@ -154,6 +156,7 @@ QString TextPattern::replaceAllIn(const QString &text, const QString &replacemen
         match = indexIn(text, done);
     } while (match >= 0);
     result.append(QStringView(text).sliced(done));
+    result.squeeze();
     return result;
 }
 
