@@ -41,8 +41,8 @@ private slots:
     void undoesTheCompletedRunAfterLaterClicks();
     void leavesAloneAndNamesWhatChangedSinceTheRun_data();
     void leavesAloneAndNamesWhatChangedSinceTheRun();
-    void retriesEveryEntryBlockedByALaterOne_data();
-    void retriesEveryEntryBlockedByALaterOne();
+    void putsBackEveryEntryBlockedByALaterOne_data();
+    void putsBackEveryEntryBlockedByALaterOne();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableEntriesPutNothingBackAndSayWhy();
@@ -201,21 +201,21 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
     QCOMPARE(h.view.events.last(), kUndoOff);
 }
 
-void TestUndo::retriesEveryEntryBlockedByALaterOne_data()
+void TestUndo::putsBackEveryEntryBlockedByALaterOne_data()
 {
     QTest::addColumn<QStringList>("names"); // an add run puts "a" in front of each
 
     // "ab" comes first in the list and became "aab"; "b" then took the freed name "ab". Taken back
     // in list order, "aab" meets "ab" still held until "b" has its name back.
     QTest::newRow("one blocked entry") << QStringList { u"ab"_s, u"b"_s };
-    // "aaab" waits for "aab", which waits for "ab": the second retry frees the first entry.
+    // "aaab" waits for "aab", which waits for "ab": freeing one name frees the next.
     QTest::newRow("a chain of blocked entries") << QStringList { u"aab"_s, u"ab"_s, u"b"_s };
-    // Both "aab" and "aac" are blocked; one try that succeeds must not end the others' tries.
+    // Both "aab" and "aac" are blocked; one that goes through must not end the other's wait.
     QTest::newRow("two blocked entries side by side")
         << QStringList { u"ab"_s, u"ac"_s, u"b"_s, u"c"_s };
 }
 
-void TestUndo::retriesEveryEntryBlockedByALaterOne()
+void TestUndo::putsBackEveryEntryBlockedByALaterOne()
 {
     QFETCH(QStringList, names);
 
@@ -223,11 +223,14 @@ void TestUndo::retriesEveryEntryBlockedByALaterOne()
     QVERIFY(h.folder.create(names));
     h.click(RunOperation::AddName, addFields(u"a"_s));
     QCOMPARE(h.view.takeEvents().last(), kFinished);
+    h.renamer.calls.clear();
 
     h.run.cmdUndo_Click();
 
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+    // Each file is renamed once: no rename is tried while its old name is still held.
+    QCOMPARE(h.renamer.calls.size(), names.size());
 }
 
 void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
