@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace BareFolder {
@@ -36,14 +37,21 @@ std::vector<std::string> readNames(const std::string &folder)
 }
 
 bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
-    const std::vector<std::string> &newNames)
+    const std::vector<std::string> &newNames, StatusCall statusCall)
 {
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return false;
     bool ok = true;
-    for (size_t i = 0; ok && i < oldNames.size(); ++i)
-        ok = renameat2(dir, oldNames[i].c_str(), dir, newNames[i].c_str(), RENAME_NOREPLACE) == 0;
+    for (size_t i = 0; ok && i < oldNames.size(); ++i) {
+        struct statx status;
+        if (statusCall == StatusCall::BeforeEachRename)
+            ok = statx(dir, oldNames[i].c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME,
+                     &status)
+                == 0;
+        ok = ok
+            && renameat2(dir, oldNames[i].c_str(), dir, newNames[i].c_str(), RENAME_NOREPLACE) == 0;
+    }
     close(dir);
     return ok;
 }

@@ -173,18 +173,18 @@ BenchCase undoCase(std::string name, const NamesOf &namesOf, const QString &addT
 }
 
 // The undo of a completed add run against bare calls: the baseline lists the folder and renames
-// each name back with the bare call.
-BenchCase undoAfterAddName()
+// each name back with the bare call, with or without a status call on each name first.
+BenchCase undoAfterAddName(std::string name, BareFolder::StatusCall statusCall)
 {
-    BenchCase bench = undoCase("Undo AddName", sampleNames, kAddText);
+    BenchCase bench = undoCase(std::move(name), sampleNames, kAddText);
     const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    bench.baseline = [prefix](const std::string &folder) {
+    bench.baseline = [prefix, statusCall](const std::string &folder) {
         const std::vector<std::string> newNames = BareFolder::readNames(folder);
         std::vector<std::string> oldNames;
         oldNames.reserve(newNames.size());
         for (const std::string &name : newNames)
             oldNames.push_back(name.substr(prefix.size()));
-        BareFolder::renameAll(folder, newNames, oldNames);
+        BareFolder::renameAll(folder, newNames, oldNames, statusCall);
     };
     return bench;
 }
@@ -229,6 +229,8 @@ BenchCase undoAgainstRun(std::string name, const NamesOf &namesOf)
 std::vector<BenchCase> benchCases()
 {
     return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List),
-        convNameIgnoringCase(), delRangeFront(), undoAfterAddName(),
+        convNameIgnoringCase(), delRangeFront(),
+        undoAfterAddName("Undo AddName", BareFolder::StatusCall::None),
+        undoAfterAddName("Undo checked", BareFolder::StatusCall::BeforeEachRename),
         undoAgainstRun("Undo vs run", sampleNames), undoAgainstRun("Undo chains", chainNames) };
 }
