@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The parts one after another, in a text of exactly their length: the new names of a run stay in
-// memory until the next run, and QString's + leaves room to grow, about half again a name.
+// memory until the next run, and QString's + leaves room to grow (24 characters for 14).
 QString joined(std::initializer_list<QStringView> parts)
 {
     qsizetype size = 0;
