@@ -1,11 +1,11 @@
 #include "settings/clsSetfolder.h"
 
-#include "platform/EscapedText.h"
 #include "platform/FolderExists.h"
 #include "platform/OperationError.h"
 #include "platform/PathEncoding.h"
 #include "platform/PathSeparator.h"
 #include "settings/CaptionHolder.h"
+#include "settings/EscapedText.h"
 #include "settings/MessageSink.h"
 #include "settings/SettingsMessages.h"
 #include "settings/basFileset.h"

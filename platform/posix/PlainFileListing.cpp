@@ -1,10 +1,10 @@
 #include "platform/PlainFileListing.h"
 
 #include "platform/FileListOrder.h"
-#include "platform/FileNameBytes_posix.h"
 #include "platform/FolderHandle.h"
-#include "platform/FolderReader_posix.h"
 #include "platform/OperationError.h"
+#include "platform/posix/FileNameBytes.h"
+#include "platform/posix/FolderReader.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #include "platform/PlainFileListing.h"
 
 #include "platform/FileListOrder.h"
-#include "platform/FolderReader_win.h"
+#include "platform/win/FolderReader.h"
 
 PlainFiles listPlainFiles(const FolderHandle &folder)
 {

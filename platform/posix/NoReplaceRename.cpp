@@ -1,8 +1,8 @@
 #include "platform/NoReplaceRename.h"
 
-#include "platform/FileNameBytes_posix.h"
 #include "platform/FolderHandle.h"
-#include "platform/FolderReader_posix.h"
+#include "platform/posix/FileNameBytes.h"
+#include "platform/posix/FolderReader.h"
 
 #include "platform/OperationError.h"
 

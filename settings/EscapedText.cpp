@@ -1,4 +1,4 @@
-#include "platform/EscapedText.h"
+#include "settings/EscapedText.h"
 
 using namespace Qt::StringLiterals;
 
