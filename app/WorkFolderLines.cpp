@@ -1,6 +1,6 @@
 #include "app/WorkFolderLines.h"
 
-#include "platform/PathSeparator.h"
+#include "platform/FileNames.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlainFileListing.h"
+#include "platform/FolderHandle.h"
 
 // Orders file names without regard to letter case, ties broken by the exact name, so that
 // every read of the same folder gives the same order on every platform.

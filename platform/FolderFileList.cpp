@@ -1,8 +1,7 @@
 #include "platform/FolderFileList.h"
 
-#include "platform/FolderHandle.h"
+#include "platform/FileSystemQueries.h"
 #include "platform/OperationError.h"
-#include "platform/SameExistingPath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FileList.h"
-#include "platform/PlainFileListing.h"
+#include "platform/FolderHandle.h"
 
 #include <QHash>
 #include <QStringList>

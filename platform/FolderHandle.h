@@ -2,8 +2,11 @@
 
 #include "platform/FileIdentity.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // One folder, opened once: everything done through the handle (listing, renames, identities)
 // happens in that folder even when another process renames it, or puts another folder or a link
@@ -31,3 +34,53 @@ private:
     qintptr m_native;
     FileId m_identity;
 };
+
+// A plain file of a folder as the list holds it: its name and which file it is. The volume is
+// the folder's for every file, so the list holds it once (PlainFiles::volume). Only the Windows
+// listing gives birth times; elsewhere the list spares the 8 bytes a file.
+struct ListedFile {
+    QString name;
+    quint64 file = 0; // FileId::file
+#ifdef Q_OS_WIN
+    qint64 birth = kUnknownBirth; // FileId::birth
+#endif
+
+    FileId identity(quint64 volume) const
+    {
+#ifdef Q_OS_WIN
+        return FileId { volume, file, birth };
+#else
+        return FileId { volume, file, kUnknownBirth };
+#endif
+    }
+};
+
+// What one read of a folder found.
+struct PlainFiles {
+    QList<ListedFile> files;
+    quint64 volume = 0; // FileId::volume of every file
+    // Plain files left out because their names are not valid in the file-name encoding.
+    int unshown = 0;
+    // FileList::readTime.
+    qint64 readTime = 0;
+};
+
+// Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or
+// special files, and no name that does not survive the round trip through the file-name encoding),
+// ordered by name without regard to letter case, ties broken by the exact name. Throws
+// OperationError on failure.
+PlainFiles listPlainFiles(const FolderHandle &folder);
+
+// Whether one listing gives every file's birth time with its identity (Windows), so that asking
+// the folder's listing is cheaper than a status call per file.
+#ifdef Q_OS_WIN
+inline constexpr bool kListingGivesBirthTimes = true;
+#else
+inline constexpr bool kListingGivesBirthTimes = false;
+#endif
+
+// Which file the entry name of the open folder is now, as the file system reports it with one
+// status call: on POSIX its inode number and, where the file system keeps one, its birth time. A
+// link is not followed. Nothing when there is no such entry; throws OperationError with the
+// system's reason when the file system cannot say.
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name);

@@ -1,6 +1,6 @@
 #include "platform/NoReplaceRename.h"
-#include "platform/PlainFileName.h"
 
+#include "platform/FileNames.h"
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
 

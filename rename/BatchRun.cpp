@@ -1,9 +1,9 @@
 #include "rename/BatchRun.h"
 
 #include "platform/FileList.h"
+#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
-#include "platform/PathSeparator.h"
 #include "platform/RenameService.h"
 #include "rename/NumberText.h"
 #include "rename/RunMessages.h"

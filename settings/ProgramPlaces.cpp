@@ -1,8 +1,6 @@
 #include "settings/ProgramPlaces.h"
 
-#include "platform/ApplicationFile.h"
-#include "platform/FolderWritable.h"
-#include "platform/SameExistingPath.h"
+#include "platform/FileSystemQueries.h"
 #include "settings/basInfodrv.h"
 
 #include <QDir>

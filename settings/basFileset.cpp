@@ -1,7 +1,7 @@
 #include "settings/basFileset.h"
 
+#include "platform/FileNames.h"
 #include "platform/FolderPicker.h"
-#include "platform/PathSeparator.h"
 
 namespace basFileset {
 

@@ -1,7 +1,7 @@
 #include "settings/basInfodrv.h"
 
+#include "platform/FileNames.h"
 #include "platform/OperationError.h"
-#include "platform/PathSeparator.h"
 #include "platform/TextFile.h"
 #include "settings/SettingsMessages.h"
 

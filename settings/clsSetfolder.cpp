@@ -1,9 +1,8 @@
 #include "settings/clsSetfolder.h"
 
-#include "platform/FolderExists.h"
+#include "platform/FileNames.h"
+#include "platform/FileSystemQueries.h"
 #include "platform/OperationError.h"
-#include "platform/PathEncoding.h"
-#include "platform/PathSeparator.h"
 #include "settings/CaptionHolder.h"
 #include "settings/EscapedText.h"
 #include "settings/MessageSink.h"

@@ -1,9 +1,9 @@
 // The no-replace rename service: what it renames, what it refuses, and that a refusal changes
 // nothing on disk.
+#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
-#include "platform/PlainFileName.h"
 #include "tests/support/RefusedRename.h"
 #include "tests/support/TestFolder.h"
 

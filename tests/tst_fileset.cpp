@@ -1,4 +1,4 @@
-#include "platform/PathSeparator.h"
+#include "platform/FileNames.h"
 #include "settings/basFileset.h"
 #include "tests/support/NativePath.h"
 #include "tests/support/ScriptedFolderPicker.h"

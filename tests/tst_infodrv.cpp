@@ -1,5 +1,5 @@
+#include "platform/FileNames.h"
 #include "platform/OperationError.h"
-#include "platform/PathSeparator.h"
 #include "settings/basInfodrv.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NativePath.h"

@@ -1,6 +1,6 @@
 // The main window driven as a user drives it: real widgets, headless, on real temporary folders.
 #include "app/frmMain.h"
-#include "platform/PathSeparator.h"
+#include "platform/FileNames.h"
 #include "rename/NotPutBack.h"
 #include "tests/support/ClashReason.h"
 #include "tests/support/ExpectedOutputs.h"

@@ -1,9 +1,9 @@
 // Where the program keeps its settings and which folder it falls back to, decided from where it
 // runs, and the program's own files kept out of every run. The user's folders (HOME,
 // XDG_CONFIG_HOME) are temporary folders of the test.
+#include "platform/FileSystemQueries.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
-#include "platform/FolderWritable.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
 #include "settings/ProgramPlaces.h"

@@ -1,4 +1,4 @@
-#include "platform/PathSeparator.h"
+#include "platform/FileNames.h"
 #include "settings/basInfodrv.h"
 #include "settings/clsSetfolder.h"
 #include "tests/support/ChooserDoubles.h"

@@ -1,7 +1,6 @@
-#include "platform/PlainFileListing.h"
+#include "platform/FolderHandle.h"
 
 #include "platform/FileListOrder.h"
-#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/posix/FileNameBytes.h"
 #include "platform/posix/FolderReader.h"

@@ -1,7 +1,7 @@
 #include "platform/FolderHandle.h"
 
+#include "platform/FileNames.h"
 #include "platform/OperationError.h"
-#include "platform/PathSeparator.h"
 #include "platform/PlatformMessages.h"
 
 #include <QDir>

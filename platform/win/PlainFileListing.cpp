@@ -1,4 +1,4 @@
-#include "platform/PlainFileListing.h"
+#include "platform/FolderHandle.h"
 
 #include "platform/FileListOrder.h"
 #include "platform/win/FolderReader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PathSeparator.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/PlainFileName.h"
+#include "platform/FileNames.h"
 
 #include <QStringList>
 
@@ -37,5 +37,11 @@ bool isPlainFileName(const QString &name)
 
 bool isShownFileName(const QString &)
 {
+    return true;
+}
+
+bool survivesFileNameEncoding(const QString &)
+{
+    // Windows names are UTF-16 and the wide calls take them as they are: every path survives.
     return true;
 }

@@ -1,4 +1,4 @@
-#include "platform/FolderWritable.h"
+#include "platform/FileSystemQueries.h"
 
 #include <QFileInfo>
 
