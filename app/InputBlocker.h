@@ -3,8 +3,10 @@
 #include <QObject>
 
 // While it exists, the keys, clicks and other input the user gives anywhere in the application
-// are dropped, so that nothing done during long work acts, then or afterwards. A message box that
-// waits for the user pauses it.
+// are dropped, so that nothing done during long work acts, then or afterwards: key presses and
+// the shortcut events that access keys arrive as, the mouse, the wheel, touch and tablets,
+// gestures, drag and drop, input methods and context menus. A message box that waits for the
+// user pauses it.
 class InputBlocker final : public QObject {
 public:
     InputBlocker();

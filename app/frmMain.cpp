@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -135,11 +134,12 @@ bool isTypedCharacter(const QKeyEvent &event)
 
 } // namespace
 
-frmMain::frmMain(
-    const PickerFactory &makePicker, ProgramPlaces places, RenameService *renamer, QWidget *parent)
+frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameService *renamer,
+    const WorkClock *clock, QWidget *parent)
     : QWidget(parent)
     , filList(places.ownFiles())
-    , m_run(filList, renamer ? *renamer : m_renamer, *this)
+    , m_work(&QCoreApplication::quit)
+    , m_run(filList, renamer ? *renamer : m_renamer, m_workView, clock ? *clock : steadyWorkClock())
     , m_picker(makePicker(*this))
     , m_places(std::move(places))
 {
@@ -310,10 +310,20 @@ void frmMain::Form_Unload()
     objSetfolder.reset();
 }
 
+void frmMain::endProgram()
+{
+    m_work.requestEnd();
+}
+
+void frmMain::finishWork()
+{
+    m_work.finishUnattended();
+}
+
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // A close asked for while work runs is input like any other.
-    if (m_busy) {
+    if (m_work.isBusy()) {
         event->ignore();
         return;
     }
@@ -328,16 +338,19 @@ void frmMain::cmdExit_Click()
 
 void frmMain::cmdShowdlg_Click()
 {
-    // The window keeps its controls after unloading; the chooser is gone by then.
-    if (objSetfolder)
-        objSetfolder->Opendlg();
-    cmdUndo->setEnabled(false);
+    m_work.runDialog([this] {
+        // The window keeps its controls after unloading; the chooser is gone by then.
+        if (objSetfolder)
+            objSetfolder->Opendlg();
+        cmdUndo->setEnabled(false);
+    });
 }
 
 void frmMain::cmdFrmmain_Click(RunOperation operation)
 {
     const RunFields fields = readFields();
-    whileBusy([&] { m_run.cmdFrmmain_Click(operation, lblWorkpath->caption(), fields); });
+    const QString workFolder = lblWorkpath->caption();
+    whileBusy([&] { m_run.cmdFrmmain_Click(operation, workFolder, fields); });
 }
 
 void frmMain::cmdUndo_Click()
@@ -420,15 +433,9 @@ RunFields frmMain::readFields() const
 
 void frmMain::whileBusy(const std::function<void()> &work)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_busy.emplace();
-    // Restored however the work ends.
-    const auto restore = qScopeGuard([this] {
-        m_progress->hide();
-        m_busy.reset();
-        QGuiApplication::restoreOverrideCursor();
-    });
-    work();
+    // Hidden however the work ends.
+    const auto hideProgress = qScopeGuard([this] { m_progress->hide(); });
+    m_work.runWork(work);
 }
 
 void frmMain::setStatus(const QString &text)
@@ -448,20 +455,9 @@ void frmMain::showMessage(const QString &prompt, const QString &title, const QSt
     // File names in a message are text, never markup.
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
-    // The box waits for the user: it takes input and shows the normal cursor even in the middle
-    // of a run.
-    if (m_busy) {
-        m_progress->hide();
-        m_busy->setPaused(true);
-        QGuiApplication::restoreOverrideCursor();
-    }
-    const auto resume = qScopeGuard([this] {
-        if (m_busy) {
-            m_busy->setPaused(false);
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    });
-    box.exec();
+    m_progress->hide();
+    if (!m_work.showModal(box))
+        writeUnshownMessage(prompt, title);
 }
 
 void frmMain::setUndoEnabled(bool enabled)
@@ -476,6 +472,4 @@ void frmMain::showProgress(int done, int total)
     m_progress->setValue(done);
     m_progress->show();
     m_progress->raise();
-    // Paints the window; the input blocker drops whatever the user does meanwhile.
-    QCoreApplication::processEvents();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/InputBlocker.h"
+#include "app/LongWork.h"
+#include "app/WorkThreadView.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderPicker.h"
 #include "platform/NoReplaceRename.h"
@@ -40,10 +41,18 @@ public:
     using PickerFactory = std::function<std::unique_ptr<FolderPicker>(QWidget &owner)>;
 
     // places says where the settings file is and which folder is the fallback work folder. The
-    // runs rename through renamer, the real no-replace rename unless a test passes its own.
+    // runs rename through renamer, the real no-replace rename unless a test passes its own, and
+    // their progress goes by clock, the steady clock unless a test passes its own.
     frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameService *renamer = nullptr,
-        QWidget *parent = nullptr);
+        const WorkClock *clock = nullptr, QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // Ends the program, as a session's end or a signal asks: at once outside work, otherwise
+    // once the work has come to its end.
+    void endProgram();
+    // For an end that does not wait for the event loop: brings work in progress to its end
+    // without the window before it returns.
+    void finishWork();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -65,8 +74,8 @@ private:
     // The typed characters of text that the key filter of txtPosition(index) lets through.
     QString keptCharacters(int index, const QString &text);
     RunFields readFields() const;
-    // Runs work under the busy cursor, which message boxes lift while they wait for the user, and
-    // drops the user's input meanwhile.
+    // Runs work as long work: on its own thread, under the busy cursor, with the user's input
+    // dropped; nothing when other work is in progress.
     void whileBusy(const std::function<void()> &work);
 
     void setStatus(const QString &text) override;
@@ -93,9 +102,10 @@ private:
 
     FolderFileList filList;
     NoReplaceRename m_renamer;
+    LongWork m_work;
+    WorkThreadView m_workView { *this, m_work };
     BatchRun m_run;
     std::unique_ptr<FolderPicker> m_picker;
     ProgramPlaces m_places;
     std::optional<clsSetfolder> objSetfolder;
-    std::optional<InputBlocker> m_busy; // while work runs
 };

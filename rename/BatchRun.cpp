@@ -37,10 +37,11 @@ QString joined(std::initializer_list<QStringView> parts)
 
 } // namespace
 
-BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view)
+BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view, const WorkClock &clock)
     : m_files(files)
     , m_renamer(renamer)
     , m_view(view)
+    , m_clock(clock)
 {
 }
 
@@ -186,7 +187,7 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         for (int i = 0; i < count; ++i)
             oldNames[i] = m_files.name(i);
 
-        WorkProgress progress(m_view, count);
+        WorkProgress progress(m_view, count, m_clock);
         for (; done < count; ++done) {
             progress.advance(done);
             // The table's copy, not another one from the list: each copy of a name touches the
@@ -233,7 +234,7 @@ void BatchRun::trapped(int done, const QString &message)
 void BatchRun::takeBack(int done, const QString &message)
 {
     QList<NotPutBack> notPutBack;
-    WorkProgress progress(m_view, done);
+    WorkProgress progress(m_view, done, m_clock);
     for (int j = done - 1; j >= 0; --j) {
         progress.advance(done - 1 - j);
         const QString &current = m_state.arrNewname.at(j);
@@ -264,7 +265,8 @@ void BatchRun::cmdUndo_Click()
 {
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
         try {
-            const QList<NotPutBack> notPutBack = undoRun(*lastRun, m_files, m_renamer, m_view);
+            const QList<NotPutBack> notPutBack
+                = undoRun(*lastRun, m_files, m_renamer, m_view, m_clock);
             if (notPutBack.isEmpty()) {
                 m_view.showMessage(kFinished, kFinishedTitle, {});
             } else {

@@ -3,6 +3,7 @@
 #include "rename/RunFields.h"
 #include "rename/RunOperation.h"
 #include "rename/RunUndo.h"
+#include "rename/WorkClock.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +30,9 @@ struct RunState {
 // run view, so it runs the same without a window.
 class BatchRun {
 public:
-    BatchRun(FileList &files, RenameService &renamer, RunView &view);
+    // Progress goes by clock, the system's steady clock unless a test hands in its own.
+    BatchRun(FileList &files, RenameService &renamer, RunView &view,
+        const WorkClock &clock = steadyWorkClock());
 
     // A click on the run button of operation, given the work-folder label's caption and the
     // values of the window's fields.
@@ -65,6 +68,7 @@ private:
     FileList &m_files;
     RenameService &m_renamer;
     RunView &m_view;
+    const WorkClock &m_clock;
     RunState m_state;
     // Taken when a run completes; rejected and taken-back runs leave it, so the undo still
     // finds the run its button promises.

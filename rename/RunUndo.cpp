@@ -42,12 +42,12 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
 class Undo {
 public:
     Undo(const LastRunRecord &record, const FolderHandle &folder, FileList &files,
-        RenameService &renamer, RunView &view)
+        RenameService &renamer, RunView &view, const WorkClock &clock)
         : m_record(record)
         , m_folder(folder)
         , m_files(files)
         , m_renamer(renamer)
-        , m_shown(view, int(record.count()))
+        , m_shown(view, int(record.count()), clock)
         , m_states(record.count(), State::Waiting)
     {
     }
@@ -201,8 +201,8 @@ LastRunRecord recordCompletedRun(
     return record;
 }
 
-QList<NotPutBack> undoRun(
-    const LastRunRecord &record, FileList &files, RenameService &renamer, RunView &view)
+QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
+    RunView &view, const WorkClock &clock)
 {
     std::optional<FolderHandle> folder;
     try {
@@ -214,5 +214,5 @@ QList<NotPutBack> undoRun(
     // same names: none of them is the run's to rename.
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
-    return Undo(record, *folder, files, renamer, view).run();
+    return Undo(record, *folder, files, renamer, view, clock).run();
 }

@@ -10,6 +10,7 @@
 class FileList;
 class RenameService;
 class RunView;
+class WorkClock;
 struct RunState;
 
 // What the undo needs of the last completed run, taken when it completed: the work folder, which
@@ -56,6 +57,6 @@ LastRunRecord recordCompletedRun(
 // another; the list itself is not read again. Entries go in list order, except that one whose
 // old name another entry's new name is goes right after that entry; a failed rename is tried
 // again once the others have been put back. Linear in the number of entries. view hears how far
-// the undo has come when it takes long.
-QList<NotPutBack> undoRun(
-    const LastRunRecord &record, FileList &files, RenameService &renamer, RunView &view);
+// the undo has come when it takes long, by clock.
+QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
+    RunView &view, const WorkClock &clock);

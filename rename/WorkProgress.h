@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 class RunView;
+class WorkClock;
 
 // Tells the view how far long work has come: nothing for its first half second, then files done
 // of total about every tenth of a second. advance is cheap enough to call for every file: it
 // looks at the clock only every 64th file.
 class WorkProgress {
 public:
-    WorkProgress(RunView &view, int total);
+    static constexpr qint64 kQuietMs = 500;
+    static constexpr qint64 kIntervalMs = 100;
+    static constexpr int kFilesPerClockCheck = 64;
+
+    WorkProgress(RunView &view, int total, const WorkClock &clock);
 
     void advance(int done)
     {
-        if (done % 64 == 0)
+        if (done % kFilesPerClockCheck == 0)
             report(done);
     }
 
@@ -22,6 +27,6 @@ private:
 
     RunView &m_view;
     int m_total;
-    QElapsedTimer m_clock;
+    const WorkClock &m_clock;
     qint64 m_nextReportMs;
 };

@@ -1,6 +1,9 @@
 // Long work shows how far it has come: the run, its take-back and the undo report files done of
-// all, and the window shows it and keeps painting while what the user does meanwhile is dropped.
+// all after half a second and then every tenth of a second, and the window shows it and keeps
+// painting while everything the user does meanwhile is dropped.
+#include "rename/WorkProgress.h"
 #include "tests/support/ExpectedOutputs.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/WindowDriver.h"
 
@@ -8,15 +11,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kFiles = 300;
-// Each rename waits this long, so that the work lasts well beyond the half second of quiet.
-constexpr unsigned long kSlowRenameMs = 3;
+// What the clock moves at every rename of the runs below: their work lasts well beyond the half
+// second of quiet.
+constexpr qint64 kMsPerRename = 10;
 
 enum class Work { Run, TakeBack, Undo };
 
@@ -66,10 +69,56 @@ class TestProgress : public QObject {
     Q_OBJECT
 
 private slots:
+    void reportTimes_data();
+    void reportTimes();
     void longWorkReportsProgress_data();
     void longWorkReportsProgress();
     void windowPaintsAndDropsInputDuringLongRun();
 };
+
+// The clock is read at every 64th file; each row gives its time at the start and at each of those
+// reads, and the reads that report.
+void TestProgress::reportTimes_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<QList<int>>("reported"); // indices into times
+
+    QTest::newRow("quiet for the first half second")
+        << qint64(0) << QList<qint64> { 0, 100, 499 } << QList<int> {};
+    QTest::newRow("the first report at 500 ms")
+        << qint64(0) << QList<qint64> { 0, 499, 500 } << QList<int> { 2 };
+    QTest::newRow("the half second counts from the start")
+        << qint64(10'000) << QList<qint64> { 10'000, 10'499, 10'500 } << QList<int> { 2 };
+    QTest::newRow("then every 100 ms")
+        << qint64(0) << QList<qint64> { 500, 599, 600, 699, 700 } << QList<int> { 0, 2, 4 };
+    QTest::newRow("a late read reports once, and the next 100 ms count from it")
+        << qint64(0) << QList<qint64> { 950, 1000, 1049, 1050 } << QList<int> { 0, 3 };
+}
+
+void TestProgress::reportTimes()
+{
+    QFETCH(qint64, start);
+    QFETCH(QList<qint64>, times);
+    QFETCH(QList<int>, reported);
+
+    const int total = int(times.size()) * WorkProgress::kFilesPerClockCheck;
+    RecordingView view;
+    ManualClock clock;
+    clock.now = start;
+    WorkProgress progress(view, total, clock);
+    QList<std::pair<int, int>> expected;
+    for (int read = 0; read < times.size(); ++read) {
+        clock.now = times[read];
+        const int done = read * WorkProgress::kFilesPerClockCheck;
+        // The files between two reads do not look at the clock, however late it is.
+        for (int file = done; file < done + WorkProgress::kFilesPerClockCheck; ++file)
+            progress.advance(file);
+        if (reported.contains(read))
+            expected.append({ done, total });
+    }
+    QCOMPARE(view.progress, expected);
+}
 
 void TestProgress::longWorkReportsProgress_data()
 {
@@ -85,11 +134,7 @@ void TestProgress::longWorkReportsProgress()
 
     RunHarness h;
     QVERIFY(h.folder.create(numberedNames(kFiles)));
-    bool slow = work != Work::Undo;
-    h.renamer.beforeCall = [&](int) {
-        if (slow)
-            QThread::msleep(kSlowRenameMs);
-    };
+    h.renamer.beforeCall = [&](int) { h.clock.now += kMsPerRename; };
     if (work == Work::TakeBack)
         h.renamer.failAt = { kFiles };
     h.click(RunOperation::AddName, addFields(u"_"_s));
@@ -107,7 +152,6 @@ void TestProgress::longWorkReportsProgress()
         break;
     case Work::Undo:
         h.view.progress.clear();
-        slow = true;
         h.run.cmdUndo_Click();
         QCOMPARE(h.view.events.last(), ExpectedOutputs::kUndoOff);
         QCOMPARE(checkReports(h.view.progress, kFiles), QString());
@@ -117,17 +161,20 @@ void TestProgress::longWorkReportsProgress()
     QCOMPARE(h.folder.names().size(), kFiles);
 }
 
-// In the middle of a slow run the user clicks the exit button and types into a field: the window
-// shows the progress bar and paints it, its event loop turns, and neither the click nor the key
-// acts, then or later.
+// In the middle of a long run the user clicks the exit button, types into a field, presses every
+// access key (each would start work, the undo or the folder dialog) and a click reaches a run
+// button through the event queue: the window shows the progress bar and paints it, and none of
+// it acts, then or later. The run renames every file once, and only its own box shows.
 void TestProgress::windowPaintsAndDropsInputDuringLongRun()
 {
     TestFolder folder;
     QVERIFY(folder.create(numberedNames(kFiles)));
     QTemporaryDir programFolder;
     FaultyRename renamer;
-    Window w(programFolder.path(), &renamer);
+    ManualClock clock;
+    Window w(programFolder.path(), &renamer, &clock);
     w.chooseWorkFolder(folder.path());
+    const qsizetype pickerCalls = w.picker->starts.size();
 
     auto *bar = w.find<QProgressBar>(u"prgWork"_s);
     QLineEdit *text = w.field(u"txtPosition(0)"_s);
@@ -139,27 +186,27 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
 
     bool barShown = false;
     int paintsDuringRun = 0;
-    qsizetype deliveredAtCall = 0;
+    // The renames run on the work's own thread; the input comes on the window's, in the middle.
     renamer.beforeCall = [&](int call) {
-        QThread::msleep(kSlowRenameMs);
-        if (call == kFiles / 2) {
-            // Stands for what the window system sends meanwhile, such as a request to repaint:
-            // it arrives while the run goes on only if the event loop turns.
-            QMetaObject::invokeMethod(
-                &w.window, [&] { deliveredAtCall = renamer.calls.size(); }, Qt::QueuedConnection);
-            const QPointF centre = QRectF(exit->rect()).center();
-            for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
-                QCoreApplication::postEvent(exit,
-                    new QMouseEvent(type, centre, exit->mapToGlobal(centre), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier));
-            QCoreApplication::postEvent(
-                text, new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, u"z"_s));
-        }
-        if (call == kFiles) {
-            barShown = bar->isVisible();
-            paintsDuringRun = painted.paints;
-        }
+        clock.now += kMsPerRename;
+        if (call != kFiles / 2)
+            return;
+        QMetaObject::invokeMethod(
+            &w.window,
+            [&] {
+                barShown = bar->isVisible();
+                paintsDuringRun = painted.paints;
+                QTest::mouseClick(exit, Qt::LeftButton);
+                QTest::keyClick(text, Qt::Key_Z);
+                for (const Qt::Key key :
+                    { Qt::Key_A, Qt::Key_C, Qt::Key_E, Qt::Key_D, Qt::Key_R, Qt::Key_S })
+                    QTest::keyClick(&w.window, key, Qt::AltModifier);
+                QMetaObject::invokeMethod(
+                    w.find<QPushButton>(u"cmdFrmmain(3)"_s), "click", Qt::QueuedConnection);
+                QCoreApplication::postEvent(
+                    text, new QKeyEvent(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, u"y"_s));
+            },
+            Qt::BlockingQueuedConnection);
     };
 
     w.click(u"cmdFrmmain(0)"_s);
@@ -167,16 +214,18 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
 
     QVERIFY(barShown);
     QVERIFY(paintsDuringRun > 0);
-    QVERIFY2(deliveredAtCall > kFiles / 2 && deliveredAtCall < kFiles,
-        qPrintable(QString::number(deliveredAtCall)));
     QVERIFY(!bar->isVisible());
+    QCOMPARE(renamer.calls.size(), kFiles);
     QCOMPARE(exitClicks.size(), 0);
     QVERIFY(w.window.isVisible());
     QCOMPARE(text->text(), u"_"_s);
+    QCOMPARE(w.picker->starts.size(), pickerCalls);
+    QVERIFY(w.undoEnabled());
     QCOMPARE(w.closer.faults, QStringList());
-    const QStringList names = folder.names();
-    QVERIFY(std::all_of(
-        names.begin(), names.end(), [](const QString &name) { return name.startsWith(u'_'); }));
+    QStringList expected;
+    for (const QString &name : numberedNames(kFiles))
+        expected.append(u'_' + name);
+    QCOMPARE(folder.names(), expected);
 }
 
 QTEST_MAIN(TestProgress)

@@ -3,6 +3,7 @@
 #include "platform/FolderFileList.h"
 #include "rename/BatchRun.h"
 #include "tests/support/FaultyRename.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/TestFolder.h"
 
@@ -11,13 +12,14 @@
 // A batch run over a real temporary folder and a run view that records what the user would see.
 // By default it lists the folder with the real file list and renames with the real rename,
 // failing only at the calls a test names; a test that must show a file system's fault at an exact
-// point gives its own file list or rename service.
+// point gives its own file list or rename service. Progress goes by a clock the test moves.
 template <typename List = FolderFileList, typename Renamer = FaultyRename> struct RunHarness {
     TestFolder folder;
     List files;
     Renamer renamer;
     RecordingView view;
-    BatchRun run { files, renamer, view };
+    ManualClock clock;
+    BatchRun run { files, renamer, view, clock };
 
     void click(RunOperation operation, const RunFields &fields)
     {

@@ -65,10 +65,12 @@ private:
 };
 
 // The real window with a scripted picker, over a program folder of its own (which holds the
-// settings file), shown and active. It renames through renamer when a test gives one.
+// settings file), shown and active. It renames through renamer and its progress goes by clock
+// when a test gives them.
 class Window {
 public:
-    explicit Window(const QString &programFolder, RenameService *renamer = nullptr)
+    explicit Window(const QString &programFolder, RenameService *renamer = nullptr,
+        const WorkClock *clock = nullptr)
         : window(
             [this](QWidget &) {
                 auto scripted = std::make_unique<ScriptedFolderPicker>();
@@ -77,7 +79,7 @@ public:
             },
             decideProgramPlaces(
                 { QDir::toNativeSeparators(programFolder + QStringLiteral("/kestrin")), {}, true }),
-            renamer)
+            renamer, clock)
         , closer(&window)
     {
         window.show();

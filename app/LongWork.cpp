@@ -1,0 +1,200 @@
+#include "app/LongWork.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// The work that the process waits for when it exits.
+std::atomic<LongWork *> workAtExit = nullptr;
+
+// The toolkit ends the process with exit() when its display goes away (the X server ending, the
+// window's client killed), wherever the window's thread is: the work is finished first.
+void finishWorkAtExit()
+{
+    if (LongWork *work = workAtExit.load())
+        work->finishUnattended();
+}
+
+} // namespace
+
+LongWork::LongWork(std::function<void()> endProgram)
+    : m_endProgram(std::move(endProgram))
+{
+    // Once, with the first window: what exit() tears down after this handler has run is all that
+    // was made before, and the work's thread needs none of the window's objects once unattended.
+    static const bool registered = std::atexit(finishWorkAtExit) == 0;
+    Q_UNUSED(registered);
+}
+
+LongWork::~LongWork() = default;
+
+bool LongWork::runWork(const std::function<void()> &work)
+{
+    if (isBusy())
+        return false;
+    m_stage = Stage::Work;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_blocker.emplace();
+    const auto end = qScopeGuard([this] {
+        // Still busy while the input given meanwhile is dropped, so that none of it starts work.
+        m_blocker.reset();
+        QGuiApplication::restoreOverrideCursor();
+        m_stage = Stage::Idle;
+        if (m_endRequested)
+            m_endProgram();
+    });
+    runOnThread(work);
+    return true;
+}
+
+bool LongWork::runDialog(const std::function<void()> &dialog)
+{
+    if (isBusy())
+        return false;
+    m_stage = Stage::Dialog;
+    const auto end = qScopeGuard([this] { m_stage = Stage::Idle; });
+    dialog();
+    return true;
+}
+
+void LongWork::runOnThread(const std::function<void()> &work)
+{
+    std::exception_ptr failure;
+    QEventLoop loop;
+    const auto body = [&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(m_mutex);
+        m_workRunning = false;
+        m_changed.notify_all();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    };
+    {
+        const std::lock_guard lock(m_mutex);
+        m_workRunning = true;
+        m_unattended = false;
+    }
+    std::thread thread;
+    try {
+        thread = std::thread(body);
+    } catch (const std::system_error &) {
+        // No thread to be had (the system's limit reached): the work runs here instead.
+        body();
+    }
+    if (thread.joinable()) {
+        workAtExit = this;
+        loop.exec();
+        // The loop ends before the work only when the application quits meanwhile.
+        finishUnattended();
+        workAtExit = nullptr;
+        thread.join();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool LongWork::onWindowThread(const std::function<void()> &call)
+{
+    if (QThread::currentThread() == thread()) {
+        call();
+        return true;
+    }
+    // Shared with the queued call, which must not run once the work has stopped waiting for it.
+    struct Request {
+        std::function<void()> call;
+        bool ran = false;
+        bool abandoned = false;
+    };
+    const auto request = std::make_shared<Request>(Request { call });
+    std::unique_lock lock(m_mutex);
+    if (m_unattended)
+        return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            {
+                const std::lock_guard check(m_mutex);
+                if (request->abandoned)
+                    return;
+            }
+            request->call();
+            const std::lock_guard done(m_mutex);
+            request->ran = true;
+            m_changed.notify_all();
+        },
+        Qt::QueuedConnection);
+    m_changed.wait(lock, [&] { return request->ran || m_unattended; });
+    request->abandoned = !request->ran;
+    return request->ran;
+}
+
+void LongWork::postToWindow(const std::function<void()> &call)
+{
+    if (QThread::currentThread() == thread()) {
+        call();
+        return;
+    }
+    const std::lock_guard lock(m_mutex);
+    if (!m_unattended)
+        QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+}
+
+bool LongWork::showModal(QDialog &box)
+{
+    if (m_stage != Stage::Work) {
+        if (m_endRequested)
+            return false;
+        box.exec();
+        return true;
+    }
+    // The box waits for the user: it takes input and shows the normal cursor.
+    m_blocker->setPaused(true);
+    QGuiApplication::restoreOverrideCursor();
+    const auto resume = qScopeGuard([this] {
+        m_openBox = nullptr;
+        m_blocker->setPaused(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    });
+    // Asked for until the box shows, too.
+    if (m_endRequested)
+        return false;
+    m_openBox = &box;
+    box.exec();
+    return true;
+}
+
+void LongWork::requestEnd()
+{
+    if (m_stage != Stage::Work) {
+        m_endProgram();
+        return;
+    }
+    // A session gives its programs a grace period before it kills them (about 90 s with
+    // systemd), and renames in one folder take far less: the work is finished, not broken off.
+    m_endRequested = true;
+    if (m_openBox)
+        m_openBox->reject();
+}
+
+void LongWork::finishUnattended()
+{
+    std::unique_lock lock(m_mutex);
+    m_unattended = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return !m_workRunning; });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/InputBlocker.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+class QDialog;
+
+// The one way into the window's work, so that work is one step: a run (with its take-back) or an
+// undo goes on a thread of its own while the window keeps painting and drops every input, and
+// nothing enters work while other work is in progress. A request to end the program waits for
+// work in progress to come to its end; so does the end of the process itself (the display gone,
+// say), which finishes the work without the window. Lives on the window's thread.
+class LongWork final : public QObject {
+public:
+    // endProgram ends the application; the window passes QCoreApplication::quit.
+    explicit LongWork(std::function<void()> endProgram);
+    ~LongWork() override;
+
+    // True from the start of work or of the folder dialog to its end.
+    bool isBusy() const { return m_stage != Stage::Idle; }
+
+    // Runs work on its own thread and returns when it has ended, or does nothing when other work
+    // or the folder dialog is in progress (then false). Without a thread (none can be made) it
+    // runs here, the window unpainted until it ends.
+    bool runWork(const std::function<void()> &work);
+    // Runs dialog here, with input as usual, unless work is in progress (then false).
+    bool runDialog(const std::function<void()> &dialog);
+
+    // Runs call on the window's thread and waits for it. From the work's thread it returns false
+    // without running it once the process is ending (finishUnattended).
+    bool onWindowThread(const std::function<void()> &call);
+    // Runs call on the window's thread later, or here when that is the window's thread.
+    void postToWindow(const std::function<void()> &call);
+    // Shows a modal box: during work with input let through and the normal cursor, and closed
+    // when the program is asked to end. False, and nothing shown, once it is asked to end.
+    bool showModal(QDialog &box);
+
+    // Ends the program: at once outside work, otherwise once the work has come to its end.
+    void requestEnd();
+    // For an end that cannot wait for the window's event loop (the process about to exit):
+    // lets the work go on without the window and waits until it has ended.
+    void finishUnattended();
+
+private:
+    enum class Stage { Idle, Dialog, Work };
+
+    void runOnThread(const std::function<void()> &work);
+
+    std::function<void()> m_endProgram;
+    Stage m_stage = Stage::Idle;
+    bool m_endRequested = false;
+    std::optional<InputBlocker> m_blocker; // while work runs
+    QDialog *m_openBox = nullptr; // the box shown during work
+
+    // Between the window's thread and the work's.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_workRunning = false;
+    bool m_unattended = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rename/RunView.h"
+
+class LongWork;
+
+// The window's run view as the work's thread reaches it: each call is carried to the window's
+// thread, and the work waits for those that change what the user sees (progress it does not
+// wait for). Once the process ends without the window, a box that cannot be shown is written to
+// standard error instead, so that its news is not lost.
+class WorkThreadView final : public RunView {
+public:
+    WorkThreadView(RunView &window, LongWork &work)
+        : m_window(window)
+        , m_work(work)
+    {
+    }
+
+    void setStatus(const QString &text) override;
+    void showMessage(
+        const QString &prompt, const QString &title, const QString &detailedText) override;
+    void setUndoEnabled(bool enabled) override;
+    void showProgress(int done, int total) override;
+
+private:
+    RunView &m_window;
+    LongWork &m_work;
+};
+
+// Writes a box that was not shown, its title and its text, to standard error.
+void writeUnshownMessage(const QString &prompt, const QString &title);

@@ -1,0 +1,22 @@
+#include "rename/WorkClock.h"
+
+#include <chrono>
+
+namespace {
+
+class SteadyWorkClock final : public WorkClock {
+public:
+    qint64 nowMs() const override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+};
+
+} // namespace
+
+const WorkClock &steadyWorkClock()
+{
+    static const SteadyWorkClock clock;
+    return clock;
+}

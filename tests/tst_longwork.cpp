@@ -1,0 +1,257 @@
+// Long work is one step: nothing enters work while other work is in progress, no input acts
+// during it or after it, and a request to end the program waits for the work's end.
+#include "app/InputBlocker.h"
+#include "app/LongWork.h"
+#include "app/WorkThreadView.h"
+#include "tests/support/RecordingView.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QShortcutEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using EventMaker = std::function<QEvent *()>;
+
+// Records the type of every event of the kinds a user gives that reaches it.
+class InputTarget final : public QWidget {
+public:
+    InputTarget()
+    {
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        setAcceptDrops(true);
+    }
+
+    QList<QEvent::Type> received;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::TouchBegin:
+            received.append(event->type());
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+};
+
+// A box that calls onShown once it shows.
+class ShownBox final : public QDialog {
+public:
+    std::function<void()> onShown;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        QTimer::singleShot(0, this, onShown);
+    }
+};
+
+// A work that counts how often LongWork ended the program.
+struct Harness {
+    int ends = 0;
+    LongWork work { [this] { ++ends; } };
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(EventMaker)
+
+class TestLongWork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void inputIsDroppedThenAndAfterwards_data();
+    void inputIsDroppedThenAndAfterwards();
+    void nothingEntersWorkInProgress();
+    void endWaitsForWork();
+    void endClosesTheOpenBoxAndShowsNoOther();
+    void endOutsideWorkIsAtOnce();
+    void unattendedWorkGoesOnWithoutTheWindow();
+};
+
+void TestLongWork::inputIsDroppedThenAndAfterwards_data()
+{
+    QTest::addColumn<EventMaker>("make");
+    static QMimeData mime;
+    const QPointF at(5, 5);
+    QTest::newRow("key") << EventMaker(
+        [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s); });
+    QTest::newRow("shortcut override") << EventMaker(
+        [] { return new QKeyEvent(QEvent::ShortcutOverride, Qt::Key_D, Qt::AltModifier); });
+    QTest::newRow("access key") << EventMaker(
+        [] { return new QShortcutEvent(QKeySequence(u"Alt+D"_s), 1); });
+    QTest::newRow("mouse") << EventMaker([at] {
+        return new QMouseEvent(
+            QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    });
+    QTest::newRow("wheel") << EventMaker([at] {
+        return new QWheelEvent(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+    });
+    QTest::newRow("touch") << EventMaker([] { return new QTouchEvent(QEvent::TouchBegin); });
+    QTest::newRow("context menu key") << EventMaker(
+        [] { return new QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5)); });
+    QTest::newRow("input method") << EventMaker([] {
+        auto *event = new QInputMethodEvent;
+        event->setCommitString(u"あ"_s);
+        return event;
+    });
+    QTest::newRow("drag") << EventMaker([at] {
+        return new QDragEnterEvent(
+            at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    });
+}
+
+// Input queued while the blocker stands is dropped: when it ends, and when a box pauses it.
+// Input given during the pause reaches its target.
+void TestLongWork::inputIsDroppedThenAndAfterwards()
+{
+    QFETCH(EventMaker, make);
+
+    // What one such event gives a target without the blocker.
+    InputTarget reference;
+    QCoreApplication::postEvent(&reference, make());
+    QCoreApplication::processEvents();
+    QVERIFY(!reference.received.isEmpty());
+
+    InputTarget target;
+    std::optional<InputBlocker> blocker(std::in_place);
+    QCoreApplication::postEvent(&target, make());
+    blocker->setPaused(true);
+    QCoreApplication::postEvent(&target, make());
+    QCoreApplication::processEvents();
+    QCOMPARE(target.received, reference.received);
+
+    blocker->setPaused(false);
+    QCoreApplication::postEvent(&target, make());
+    blocker.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(target.received, reference.received);
+}
+
+// Called while work is in progress (as a click that reached the window would call them), the
+// entry points do nothing; the dialog, too, keeps work out.
+void TestLongWork::nothingEntersWorkInProgress()
+{
+    Harness h;
+    int inner = 0;
+    bool workEntered = true;
+    bool dialogEntered = true;
+    QVERIFY(h.work.runWork([&] {
+        h.work.onWindowThread([&] {
+            workEntered = h.work.runWork([&] { ++inner; });
+            dialogEntered = h.work.runDialog([&] { ++inner; });
+        });
+    }));
+    QVERIFY(!workEntered);
+    QVERIFY(!dialogEntered);
+
+    bool workInDialog = true;
+    QVERIFY(h.work.runDialog([&] { workInDialog = h.work.runWork([&] { ++inner; }); }));
+    QVERIFY(!workInDialog);
+    QCOMPARE(inner, 0);
+    QVERIFY(!h.work.isBusy());
+}
+
+void TestLongWork::endWaitsForWork()
+{
+    Harness h;
+    int endsDuringWork = -1;
+    h.work.runWork([&] {
+        h.work.onWindowThread([&] { h.work.requestEnd(); });
+        h.work.onWindowThread([&] { endsDuringWork = h.ends; });
+    });
+    QCOMPARE(endsDuringWork, 0);
+    QCOMPARE(h.ends, 1);
+}
+
+// Once the program is asked to end, a box does not wait for the user: the open one closes, and
+// no other is shown.
+void TestLongWork::endClosesTheOpenBoxAndShowsNoOther()
+{
+    Harness h;
+    ShownBox open;
+    open.onShown = [&] { h.work.requestEnd(); };
+    QDialog later;
+    bool openShown = false;
+    bool laterShown = true;
+    h.work.runWork([&] {
+        h.work.onWindowThread([&] { openShown = h.work.showModal(open); });
+        h.work.onWindowThread([&] { laterShown = h.work.showModal(later); });
+    });
+    QVERIFY(openShown);
+    QCOMPARE(open.result(), int(QDialog::Rejected));
+    QVERIFY(!laterShown);
+    QCOMPARE(h.ends, 1);
+}
+
+void TestLongWork::endOutsideWorkIsAtOnce()
+{
+    Harness h;
+    h.work.requestEnd();
+    QCOMPARE(h.ends, 1);
+    int endsInDialog = -1;
+    h.work.runDialog([&] {
+        h.work.requestEnd();
+        endsInDialog = h.ends;
+    });
+    QCOMPARE(endsInDialog, 2);
+}
+
+// When the process ends under the window (its display gone), the window's thread waits for the
+// work, which goes on without showing anything: nothing reaches the view, and the calls it had
+// queued for the window never run.
+void TestLongWork::unattendedWorkGoesOnWithoutTheWindow()
+{
+    Harness h;
+    RecordingView window;
+    WorkThreadView view(window, h.work);
+    std::atomic<bool> finishing = false;
+    bool shownAfter = true;
+    bool workEnded = false;
+    h.work.runWork([&] {
+        h.work.postToWindow([&] {
+            finishing = true;
+            h.work.finishUnattended();
+        });
+        while (!finishing)
+            std::this_thread::yield();
+        shownAfter = h.work.onWindowThread([&] { window.setStatus(u"late"_s); });
+        view.showMessage(u"終了しました。"_s, u"終了"_s, {});
+        view.showProgress(1, 2);
+        workEnded = true;
+    });
+    QCoreApplication::processEvents();
+    QVERIFY(workEnded);
+    QVERIFY(!shownAfter);
+    QCOMPARE(window.events, QStringList());
+    QCOMPARE(window.progress, (QList<std::pair<int, int>> {}));
+}
+
+QTEST_MAIN(TestLongWork)
+#include "tst_longwork.moc"
