@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -113,23 +114,32 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QRect &geometry)
     return place(new WrappingCheckBox(u"大小区別"_s, parent), name, geometry);
 }
 
-// Keys that edit rather than type (Tab, Delete, and shortcuts held with Control such as paste)
-// never reach the key filter.
-bool isTypedCharacter(const QKeyEvent &event)
+// The characters a key press types, as the key filter sees them. A key held with Control types a
+// control character (Ctrl+V is 22), which the filter sees like any other; keys that edit rather
+// than type (Tab, Delete, the arrows, Shift+Insert's paste) type nothing and never reach it.
+std::optional<QString> typedCharacters(const QKeyEvent &event)
 {
-    if (event.text().isEmpty())
-        return false;
     switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return false;
+        return std::nullopt;
     default:
         break;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     // Control with Alt is AltGr on Windows, which types characters.
-    return !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || (modifiers & Qt::AltModifier);
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return QString(QChar(char16_t(event.key() - Qt::Key_A + 1)));
+        const QString text = event.text();
+        if (text.size() == 1 && text.front().unicode() < 0x20)
+            return text;
+        return std::nullopt;
+    }
+    if (event.text().isEmpty() || (modifiers & Qt::MetaModifier))
+        return std::nullopt;
+    return event.text();
 }
 
 } // namespace
@@ -389,11 +399,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const int index = int(field - txtPosition.begin());
 
     if (event->type() == QEvent::KeyPress) {
-        const auto &key = static_cast<const QKeyEvent &>(*event);
-        if (!isTypedCharacter(key))
+        const std::optional<QString> typed
+            = typedCharacters(static_cast<const QKeyEvent &>(*event));
+        if (!typed)
             return false;
-        const QString kept = keptCharacters(index, key.text());
-        if (kept == key.text())
+        const QString kept = keptCharacters(index, *typed);
+        if (kept == *typed)
             return false;
         if (!kept.isEmpty())
             (*field)->insert(kept);

@@ -38,6 +38,8 @@ using FieldTexts = QMap<QString, QString>;
 enum class Step { UpButton, DownButton, UpKey, DownKey };
 // How a closing test closes the window.
 enum class Closing { ExitButton, AccessKey, CloseBox };
+// How a paste test pastes.
+enum class Paste { Menu, ShiftInsert, CtrlV };
 
 QString focusedName()
 {
@@ -49,6 +51,7 @@ QString focusedName()
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Paste)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -64,8 +67,8 @@ private slots:
     void sharedAccessKeyMovesFocus();
     void keyFilter_data();
     void keyFilter();
-    void pasteBypassesKeyFilter_data();
-    void pasteBypassesKeyFilter();
+    void pasteAndKeyFilter_data();
+    void pasteAndKeyFilter();
     void spinner_data();
     void spinner();
     void wholeRuns_data();
@@ -365,27 +368,44 @@ void MainWindowTest::keyFilter()
     QCOMPARE(edit->text(), expected);
 }
 
-void MainWindowTest::pasteBypassesKeyFilter_data()
+// A paste without a typed character (the field's context menu, Shift+Insert) bypasses the key
+// filter; Ctrl+V types a control character, which the count field discards like other keys.
+void MainWindowTest::pasteAndKeyFilter_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("context menu paste") << false;
-    QTest::newRow("Ctrl+V") << true;
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Paste>("paste");
+    QTest::addColumn<QString>("expected");
+    const QString count = u"txtPosition(2)"_s;
+    QTest::newRow("context menu paste in the count field") << count << Paste::Menu << u"2.5"_s;
+    QTest::newRow("Shift+Insert in the count field") << count << Paste::ShiftInsert << u"2.5"_s;
+    QTest::newRow("Ctrl+V discarded in the count field") << count << Paste::CtrlV << QString();
+    QTest::newRow("Ctrl+V pastes in another field")
+        << u"txtPosition(0)"_s << Paste::CtrlV << u"2.5"_s;
 }
 
-void MainWindowTest::pasteBypassesKeyFilter()
+void MainWindowTest::pasteAndKeyFilter()
 {
-    QFETCH(bool, byKey);
+    QFETCH(QString, field);
+    QFETCH(Paste, paste);
+    QFETCH(QString, expected);
 
     Window w(m_programFolder.path());
-    QLineEdit *count = w.field(u"txtPosition(2)"_s);
-    count->clear();
-    count->setFocus(Qt::OtherFocusReason);
+    QLineEdit *edit = w.field(field);
+    edit->clear();
+    edit->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(u"2.5"_s);
-    if (byKey)
-        QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
-    else
-        count->paste();
-    QCOMPARE(count->text(), u"2.5"_s);
+    switch (paste) {
+    case Paste::Menu:
+        edit->paste();
+        break;
+    case Paste::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::CtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(edit->text(), expected);
 }
 
 void MainWindowTest::spinner_data()
