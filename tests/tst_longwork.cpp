@@ -114,8 +114,9 @@ void TestLongWork::inputIsDroppedThenAndAfterwards_data()
             Qt::NoScrollPhase, false);
     });
     QTest::newRow("touch") << EventMaker([] { return new QTouchEvent(QEvent::TouchBegin); });
-    QTest::newRow("context menu key") << EventMaker(
-        [] { return new QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5)); });
+    QTest::newRow("context menu key") << EventMaker([] {
+        return new QContextMenuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+    });
     QTest::newRow("input method") << EventMaker([] {
         auto *event = new QInputMethodEvent;
         event->setCommitString(u"あ"_s);

@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# long_work.sh <kestrin> <closewindow>: the built program under a virtual X display, on a large
+# folder, with something reaching into its long work: the access keys pressed in the middle of a
+# run; SIGTERM, SIGHUP, SIGINT and SIGQUIT, its X client killed and the X server ended in the
+# middle of a run; SIGTERM in the middle of a take-back and of an undo. Each time the folder must
+# come out whole (the run complete, or the take-back or undo complete) and the program must end,
+# or go on where input was all that came. Outside work, SIGTERM ends the program at once.
+set -euo pipefail
+program=$1
+closewindow=$2
+files=${KESTRIN_LONG_WORK_FILES:-150000}
+
+# The large folder on tmpfs where there is one, which keeps the test short.
+base=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
+stage=$(mktemp -d "$base/kestrin-long-work.XXXXXX")
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$stage"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "long_work: $case: $*" >&2
+    exit 1
+}
+
+last=$(printf 'IMG_%06d.JPG' $((files - 1)))
+
+# A fresh work folder of camera names; with "clash", one more file takes the last file's new name,
+# so that the run fails at its last file and takes everything back.
+make_folder() {
+    rm -rf "$stage/work"
+    mkdir "$stage/work"
+    (cd "$stage/work" && seq -f 'IMG_%06g.JPG' 0 $((files - 1)) | xargs touch)
+    [ "${1:-}" = clash ] && touch "$stage/work/${last#I}"
+    ls -f "$stage/work" | LC_ALL=C sort >"$stage/before"
+}
+
+listing() { ls -f "$stage/work" | LC_ALL=C sort; }
+
+# The folder holds exactly what it held before the run.
+check_as_before() {
+    listing | cmp -s - "$stage/before" || fail "the folder is not as before: $(listing | grep -c '^IMG_') of $files files have their old names"
+}
+
+# Every file was renamed by the run, once: the delete run takes the first character, "I".
+check_run_complete() {
+    local renamed
+    renamed=$(listing | grep -c '^MG_[0-9]*\.JPG$' || true)
+    [ "$renamed" -eq "$files" ] || fail "$renamed of $files files renamed once, and $(listing | grep -c '^IMG_' || true) not renamed"
+    [ "$(listing | grep -vc '^\.\.\?$')" -eq "$files" ] || fail "the folder holds other files"
+}
+
+wait_for_file() {
+    for _ in $(seq 3000); do
+        [ -e "$stage/work/$1" ] && return 0
+        sleep 0.01
+    done
+    fail "$1 did not appear"
+}
+
+start_display() {
+    exec 3>"$stage/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$stage/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$stage/display")"
+}
+
+stop_display() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    xvfb=
+}
+
+# The program, portable from a folder of its own whose settings file names the work folder,
+# started with the default signal actions (a shell's background job would ignore SIGINT).
+start_program() {
+    mkdir -p "$stage/program"
+    cp "$program" "$stage/program/kestrin"
+    printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/work" >"$stage/program/Filepath.ini"
+    env --default-signal=INT,QUIT,TERM,HUP -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+        XDG_RUNTIME_DIR="$stage/runtime" "$stage/program/kestrin" 2>"$stage/stderr" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --name '^Kestrin$' | head -n 1) || true
+    [ -n "$window" ] || fail "the window did not appear"
+    xdotool windowfocus --sync "$window"
+}
+
+keys() { xdotool key --clearmodifiers "$@"; }
+
+# Starts the delete run (the count field holds 1: the first character goes) with its access key,
+# and returns once its first file is renamed.
+start_run() {
+    keys alt+d
+    wait_for_file "MG_000000.JPG"
+}
+
+# Returns once the program has ended.
+wait_for_end() {
+    for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || {
+            wait "$pid" 2>/dev/null || true
+            return 0
+        }
+        sleep 0.1
+    done
+    kill -9 "$pid"
+    fail "the program did not end within 60 s"
+}
+
+# The box the work ended with, found by its title.
+wait_for_box() {
+    timeout 60 xdotool search --sync --name "^$1\$" >/dev/null || fail "no box titled $1"
+}
+
+# Each case in a shell of its own, so that every case runs and reports; a program a failed case
+# leaves behind is killed.
+failures=0
+run_case() {
+    case=$1
+    shift
+    if (
+        trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null || true' EXIT
+        "$@"
+    ); then
+        echo "long_work: $case: whole"
+    else
+        failures=$((failures + 1))
+    fi
+}
+
+access_keys_during_run() {
+    make_folder
+    start_program
+    start_run
+    keys alt+a alt+c alt+e alt+r alt+s alt+d
+    [ -e "$stage/work/$last" ] || fail "the run had ended before the keys: give it more files"
+    wait_for_box "終了"
+    check_run_complete
+    xdotool search --name "フォルダを指定してください。" >/dev/null && fail "the folder dialog opened"
+    kill -0 "$pid" || fail "the program ended"
+    "$closewindow" "$(xdotool search --name '^終了$' | head -n 1)"
+    "$closewindow" "$window"
+    wait_for_end
+}
+
+signal_during_run() {
+    make_folder
+    start_program
+    start_run
+    kill -s "$1" "$pid"
+    [ -e "$stage/work/$last" ] || fail "the run had ended before the signal: give it more files"
+    wait_for_end
+    check_run_complete
+}
+
+client_killed_during_run() {
+    make_folder
+    start_program
+    start_run
+    xdotool windowkill "$window"
+    [ -e "$stage/work/$last" ] || fail "the run had ended before the kill: give it more files"
+    wait_for_end
+    check_run_complete
+}
+
+signal_during_take_back() {
+    make_folder clash
+    start_program
+    keys alt+d
+    # The take-back goes from the last file back to the first.
+    local second_last
+    second_last=$(printf 'IMG_%06d.JPG' $((files - 2)))
+    wait_for_file "${second_last#I}"
+    wait_for_file "$second_last"
+    kill -s TERM "$pid"
+    [ -e "$stage/work/MG_000000.JPG" ] || fail "the take-back had ended before the signal: give it more files"
+    wait_for_end
+    check_as_before
+    grep -q "ERROR" "$stage/stderr" || fail "the failed run's box was not written to standard error"
+}
+
+signal_during_undo() {
+    make_folder
+    start_program
+    keys alt+d
+    wait_for_box "終了"
+    check_run_complete
+    keys Return
+    sleep 0.5
+    xdotool windowfocus --sync "$window"
+    keys alt+r
+    wait_for_file "IMG_000000.JPG"
+    kill -s TERM "$pid"
+    [ -e "$stage/work/${last#I}" ] || fail "the undo had ended before the signal: give it more files"
+    wait_for_end
+    check_as_before
+}
+
+signal_outside_work() {
+    make_folder
+    start_program
+    kill -s TERM "$pid"
+    wait_for_end
+    check_as_before
+}
+
+display_ended_during_run() {
+    make_folder
+    start_program
+    start_run
+    stop_display
+    [ -e "$stage/work/$last" ] || fail "the run had ended before the X server: give it more files"
+    wait_for_end
+    check_run_complete
+}
+
+mkdir -m 700 "$stage/runtime"
+start_display
+run_case "access keys during a run" access_keys_during_run
+for signal in TERM HUP INT QUIT; do
+    run_case "SIG$signal during a run" signal_during_run "$signal"
+done
+run_case "the X client killed during a run" client_killed_during_run
+run_case "SIGTERM during a take-back" signal_during_take_back
+run_case "SIGTERM during an undo" signal_during_undo
+run_case "SIGTERM outside work" signal_outside_work
+# Last, since it ends the display.
+run_case "the X server ended during a run" display_ended_during_run
+[ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }
