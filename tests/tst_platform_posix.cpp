@@ -1,5 +1,6 @@
 // What only POSIX file systems can hold: hard links, special files, names that are not text,
 // names that hide a file.
+#include "platform/EndRequests.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
@@ -10,6 +11,8 @@
 #include "tests/support/TestFolder.h"
 
 #include <QTest>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +45,7 @@ private slots:
     void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
+    void endSignalsReachTheEventLoop();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -251,6 +255,35 @@ void TestPlatformPosix::folderSwappedDuringTheRunIsNotFollowed()
     QCOMPARE(QDir(moved).entryList(QDir::Files),
         (QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s }));
     QCOMPARE(QDir(other).entryList(QDir::Files), kThree);
+}
+
+// While the hooks stand, each end signal only calls endSoon from the event loop, and a signal the
+// program was started to ignore stays ignored; afterwards each acts as before.
+void TestPlatformPosix::endSignalsReachTheEventLoop()
+{
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction hangUpBefore { };
+    QCOMPARE(sigaction(SIGHUP, &ignore, &hangUpBefore), 0);
+    struct sigaction termBefore { };
+    QCOMPARE(sigaction(SIGTERM, nullptr, &termBefore), 0);
+    {
+        int calls = 0;
+        const EndRequests hooks([&] { ++calls; }, [] { QFAIL("no end is at once on POSIX"); });
+        for (const int signal : { SIGTERM, SIGINT, SIGQUIT }) {
+            const int before = calls;
+            QCOMPARE(raise(signal), 0);
+            QCOMPARE(calls, before); // not from the handler itself
+            QTRY_COMPARE(calls, before + 1);
+        }
+        struct sigaction hangUp { };
+        QCOMPARE(sigaction(SIGHUP, nullptr, &hangUp), 0);
+        QVERIFY(hangUp.sa_handler == SIG_IGN);
+    }
+    struct sigaction termAfter { };
+    QCOMPARE(sigaction(SIGTERM, nullptr, &termAfter), 0);
+    QVERIFY(termAfter.sa_handler == termBefore.sa_handler);
+    QCOMPARE(sigaction(SIGHUP, &hangUpBefore, nullptr), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

@@ -1,5 +1,6 @@
 // Windows' own name rules: letter case does not tell names apart, names cannot end in a blank or
 // a dot or hold the reserved characters, and hidden is an attribute rather than a leading ".".
+#include "platform/EndRequests.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
@@ -21,6 +22,7 @@ class TestPlatformWin : public QObject {
     Q_OBJECT
 
 private slots:
+    void sessionEndWaitsForTheWork();
     void caseVariantIsTheSameFile();
     void renameOntoCaseVariantOfAnotherFileIsRefused();
     void caseOnlyRunAndItsUndoChangeTheNames();
@@ -254,6 +256,23 @@ void TestPlatformWin::settingsTextIsInTheAnsiCodePage()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
     QCOMPARE(readTextLines(path, 1024), QStringList { line });
+}
+
+// The end of the session reaches the program's windows as WM_ENDSESSION, after which Windows ends
+// the process: the hook brings the work to its end there; a session that goes on does not.
+void TestPlatformWin::sessionEndWaitsForTheWork()
+{
+    int endsNow = 0;
+    const EndRequests hooks([] {}, [&] { ++endsNow; });
+    const HWND window = CreateWindowExW(
+        0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    QVERIFY(window);
+    QVERIFY(PostMessageW(window, WM_ENDSESSION, FALSE, 0));
+    QVERIFY(PostMessageW(window, WM_ENDSESSION, TRUE, 0));
+    // The messages come in order: once the second has come, the first has too.
+    QTRY_VERIFY(endsNow > 0);
+    QCOMPARE(endsNow, 1);
+    DestroyWindow(window);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformWin)
