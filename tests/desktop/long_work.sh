@@ -170,15 +170,27 @@ client_killed_during_run() {
     check_run_complete
 }
 
+# How many files have their old names.
+old_names() { ls -f "$stage/work" | grep -c '^IMG_' || true; }
+
 signal_during_take_back() {
     make_folder clash
     start_program
     keys alt+d
-    # The take-back goes from the last file back to the first.
-    local second_last
-    second_last=$(printf 'IMG_%06d.JPG' $((files - 2)))
-    wait_for_file "${second_last#I}"
-    wait_for_file "$second_last"
+    # The run takes the old names away, the take-back gives them back: the signal comes once the
+    # count has gone down and come up again halfway.
+    local count
+    for _ in $(seq 3000); do
+        count=$(old_names)
+        [ "$count" -lt $((files / 4)) ] && break
+        sleep 0.01
+    done
+    [ "$count" -lt $((files / 4)) ] || fail "the run did not come near its end"
+    for _ in $(seq 3000); do
+        count=$(old_names)
+        [ "$count" -gt $((files / 2)) ] && break
+        sleep 0.01
+    done
     kill -s TERM "$pid"
     [ -e "$stage/work/MG_000000.JPG" ] || fail "the take-back had ended before the signal: give it more files"
     wait_for_end
