@@ -16,7 +16,7 @@ for need in "$@"; do
     case "$need" in
     build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
-    test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file) ;;
+    test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
         dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core) ;;
