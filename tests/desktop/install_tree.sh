@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_tree.sh <build folder> <application id>: installs the build under /usr into a
-# temporary DESTDIR, checks that the tree holds exactly what a desktop expects, and validates the
-# desktop entry and the software centre's description as a distribution does.
+# temporary DESTDIR, checks that the tree holds exactly what a desktop expects (the files of both
+# packages), and validates the desktop entry and the software centre's description as a
+# distribution does.
 set -euo pipefail
 build_dir=$1
 id=$2
@@ -12,11 +13,16 @@ DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
 
 expected="usr/bin/kestrin
 usr/share/applications/$id.desktop
+usr/share/doc/kestrin/README.md
+usr/share/doc/kestrin/changelog.gz
 usr/share/doc/kestrin/copyright
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
-usr/share/man/man1/kestrin.1
+usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
+usr/share/licenses/kestrin/LICENSE
+usr/share/man/ja/man1/kestrin.1.gz
+usr/share/man/man1/kestrin.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
@@ -34,5 +40,19 @@ done
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo names another desktop entry"
-desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+for page in man/man1 man/ja/man1; do
+    gzip -t "$root/usr/share/$page/kestrin.1.gz" || fail "$page/kestrin.1.gz is not gzip data"
+done
+
+entry=$root/usr/share/applications/$id.desktop
+grep -qx 'SingleMainWindow=true' "$entry" || fail "the desktop entry lacks SingleMainWindow=true"
+# desktop-file-validate knows SingleMainWindow (entry format 1.5) from 0.27 on; an older one, as
+# on Debian 12, checks the rest of the entry.
+printf '[Desktop Entry]\nType=Application\nName=probe\nExec=probe\nSingleMainWindow=true\n' \
+    >"$root/probe.desktop"
+if ! desktop-file-validate "$root/probe.desktop" >/dev/null; then
+    grep -vx 'SingleMainWindow=true' "$entry" >"$root/$id.desktop"
+    entry=$root/$id.desktop
+fi
+desktop-file-validate "$entry"
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml"

@@ -1,0 +1,132 @@
+# The release notes of NEWS, made into what the packages and the software centre show: the
+# Debian changelog, the RPM changelog and the metainfo's <releases>. NEWS holds one entry a
+# release, newest first, its items laid out as in a Debian changelog:
+#
+#   Kestrin 1.2.0 (2027-01-31)
+#
+#     * An item, continued on lines
+#       indented by four spaces.
+#
+# kestrin_read_news(<NEWS> <Debian changelog> <RPM changelog>) writes both changelogs and sets
+# KESTRIN_RELEASE_DATE (the newest release's, YYYY-MM-DD) and KESTRIN_RELEASES_XML. The newest
+# release must be PROJECT_VERSION, so that a version raised without its notes fails here.
+
+# The English names of a date's weekday and month; the weekday by Sakamoto's method.
+function(kestrin_date_names year month day weekday_out month_out)
+    math(EXPR month "1${month} - 100")
+    math(EXPR day "1${day} - 100")
+    set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+    math(EXPR index "${month} - 1")
+    list(GET offsets ${index} offset)
+    set(y ${year})
+    if(month LESS 3)
+        math(EXPR y "${y} - 1")
+    endif()
+    math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+    set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(GET weekdays ${weekday} weekday_name)
+    list(GET months ${index} month_name)
+    set(${weekday_out} ${weekday_name} PARENT_SCOPE)
+    set(${month_out} ${month_name} PARENT_SCOPE)
+endfunction()
+
+function(kestrin_xml_escape text out)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(kestrin_read_news news_file debian_changelog rpm_changelog)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news_file})
+    file(READ ${news_file} rest)
+    set(debian "")
+    set(rpm "")
+    set(xml "")
+    set(version "")
+    set(newest_version "")
+    set(newest_date "")
+    set(item "")
+    set(line_number 0)
+    # Lines are taken one by one with string(FIND) rather than as a CMake list, which would split
+    # them at semicolons.
+    while(NOT rest STREQUAL "")
+        string(FIND "${rest}" "\n" end)
+        if(end EQUAL -1)
+            set(line "${rest}")
+            set(rest "")
+        else()
+            string(SUBSTRING "${rest}" 0 ${end} line)
+            math(EXPR end "${end} + 1")
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+        endif()
+        math(EXPR line_number "${line_number} + 1")
+
+        # An item ends at a blank line, at the next item and at the next release.
+        if(NOT item STREQUAL "" AND NOT line MATCHES "^    [^ ]")
+            kestrin_xml_escape("${item}" item)
+            string(APPEND xml "          <li>${item}</li>\n")
+            set(item "")
+        endif()
+
+        if(line MATCHES "^Kestrin ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+            if(NOT version STREQUAL "")
+                string(REGEX REPLACE "\n+$" "\n" debian "${debian}")
+                string(APPEND debian "\n${debian_trailer}\n\n")
+                string(APPEND rpm "\n")
+                string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+            endif()
+            set(version ${CMAKE_MATCH_1})
+            set(date "${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}")
+            kestrin_date_names(${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} weekday month)
+            if(newest_version STREQUAL "")
+                set(newest_version ${version})
+                set(newest_date ${date})
+            endif()
+            string(APPEND debian "kestrin (${version}) unstable; urgency=medium\n")
+            set(debian_trailer
+                " -- ${KESTRIN_MAINTAINER}  ${weekday}, ${CMAKE_MATCH_4} ${month} ${CMAKE_MATCH_2} 00:00:00 +0000")
+            string(APPEND rpm
+                "* ${weekday} ${month} ${CMAKE_MATCH_4} ${CMAKE_MATCH_2} ${KESTRIN_MAINTAINER} - ${version}-1\n")
+            string(APPEND xml "    <release version=\"${version}\" date=\"${date}\">\n"
+                "      <description>\n        <ul>\n")
+        elseif(version STREQUAL "")
+            if(NOT line STREQUAL "")
+                message(FATAL_ERROR "${news_file}:${line_number}: expected \"Kestrin <version> (<YYYY-MM-DD>)\"")
+            endif()
+        elseif(line STREQUAL "")
+            string(APPEND debian "\n")
+        elseif(line MATCHES "^  \\* (.+)$")
+            set(item "${CMAKE_MATCH_1}")
+            string(APPEND debian "${line}\n")
+            string(APPEND rpm "- ${CMAKE_MATCH_1}\n")
+        elseif(line MATCHES "^    ([^ ].*)$" AND NOT item STREQUAL "")
+            string(APPEND item " ${CMAKE_MATCH_1}")
+            string(APPEND debian "${line}\n")
+            string(APPEND rpm "  ${CMAKE_MATCH_1}\n")
+        else()
+            message(FATAL_ERROR "${news_file}:${line_number}: expected a release, an item \"  * \" or its continuation \"    \"")
+        endif()
+    endwhile()
+    if(NOT item STREQUAL "")
+        kestrin_xml_escape("${item}" item)
+        string(APPEND xml "          <li>${item}</li>\n")
+    endif()
+    if(version STREQUAL "")
+        message(FATAL_ERROR "${news_file} names no release")
+    endif()
+    if(NOT newest_version STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "${news_file}: the newest release is ${newest_version}, the project's version ${PROJECT_VERSION}")
+    endif()
+
+    # The blank lines that end an entry in NEWS would stand between its items and its trailer.
+    string(REGEX REPLACE "\n+$" "\n" debian "${debian}")
+    string(APPEND debian "\n${debian_trailer}\n")
+    string(REGEX REPLACE "\n+$" "\n" rpm "${rpm}")
+    string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+    file(WRITE ${debian_changelog} "${debian}")
+    file(WRITE ${rpm_changelog} "${rpm}")
+    set(KESTRIN_RELEASE_DATE ${newest_date} PARENT_SCOPE)
+    set(KESTRIN_RELEASES_XML "  <releases>\n${xml}  </releases>" PARENT_SCOPE)
+endfunction()
