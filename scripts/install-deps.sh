@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, the packages that the named needs take and that are missing:
-#   build       compile Kestrin and its tests, and render its icons
+#   build       compile Kestrin and its tests with Debian's hardening flags, and render its icons
 #   run         show its Japanese captions and Qt's own texts in Japanese
-#   test        run every test (the installed tree, the package and its window under Xvfb)
+#   test        run every test (the installed tree, the packages with lintian and rpm, the window
+#               under Xvfb)
 #   screenshot  make the README's picture under a virtual display
 #   windows     cross-build it for Windows (and Qt's base from source), test it under Wine
 # Other arguments are taken as package names. Safe to run again; works as root or through sudo.
@@ -14,7 +15,7 @@ set -euo pipefail
 packages=()
 for need in "$@"; do
     case "$need" in
-    build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin) ;;
+    build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin dpkg-dev) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
