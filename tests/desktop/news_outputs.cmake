@@ -92,6 +92,8 @@ foreach(refusal IN LISTS refusals)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWORK_DIR=${WORK_DIR}/bad
             -DPARSE=${WORK_DIR}/bad/NEWS -P ${CMAKE_CURRENT_LIST_FILE}
         RESULT_VARIABLE status ERROR_VARIABLE error OUTPUT_QUIET)
+    # CMake wraps its error messages at a width, wherever the path puts the break.
+    string(REGEX REPLACE "[ \n]+" " " error "${error}")
     string(FIND "${error}" "${reason}" found)
     if(status EQUAL 0 OR found EQUAL -1)
         message(FATAL_ERROR "NEWS \"${news}\" gave status ${status} and: ${error}")
