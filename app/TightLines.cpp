@@ -1,27 +1,108 @@
 #include "app/TightLines.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
-void drawTightLines(
-    QPainter &painter, const QFont &font, const QStringList &lines, const QRectF &box)
+namespace {
+
+// The device pixel rows that a line's glyphs touch as drawn with its baseline on a row's edge,
+// relative to that row; found by drawing it, since the rasterizer may reach a row beyond the
+// outlines.
+struct InkRows {
+    int top = 0;
+    int bottom = 0; // one past the last
+    int count() const { return bottom - top; }
+};
+
+InkRows inkRows(const QFont &font, const QString &line, qreal ratio)
+{
+    constexpr int kMargin = 2;
+    const QRectF box = QFontMetricsF(font).tightBoundingRect(line);
+    const int baseline = int(std::ceil((kMargin - box.top()) * ratio));
+    QImage image(int(std::ceil((box.width() + 2 * kMargin) * ratio)),
+        baseline + int(std::ceil((box.bottom() + kMargin) * ratio)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPointF(kMargin - box.left(), baseline / ratio), line);
+    painter.end();
+
+    InkRows rows;
+    bool found = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::none_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel); }))
+            continue;
+        if (!found)
+            rows.top = y - baseline;
+        rows.bottom = y + 1 - baseline;
+        found = true;
+    }
+    return rows;
+}
+
+QList<InkRows> inkRowsOf(const QFont &font, const QStringList &lines, qreal ratio)
+{
+    QList<InkRows> rows;
+    for (const QString &line : lines)
+        rows.append(inkRows(font, line, ratio));
+    return rows;
+}
+
+int inkHeight(const QList<InkRows> &rows)
+{
+    int height = 0;
+    for (const InkRows &line : rows)
+        height += line.count();
+    return height;
+}
+
+} // namespace
+
+QFont tightLinesFont(const QFont &font)
+{
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    return unhinted;
+}
+
+int tightLinesHeight(const QFont &font, const QStringList &lines, int gap, qreal ratio)
+{
+    const auto gaps = int(std::max<qsizetype>(0, lines.size() - 1));
+    return inkHeight(inkRowsOf(tightLinesFont(font), lines, ratio)) + gaps * gap;
+}
+
+void drawTightLines(QPainter &painter, const QFont &font, const QStringList &lines,
+    const QRectF &box, Qt::Alignment vertical)
 {
     if (lines.isEmpty())
         return;
-    const QFontMetricsF metrics(font);
-    // The glyphs of every line, relative to its baseline.
-    QRectF glyphs;
-    for (const QString &line : lines)
-        glyphs |= metrics.tightBoundingRect(line);
-    const qsizetype gaps = lines.size() - 1;
-    qreal pitch = metrics.boundingRect(lines.join(QString())).height();
+    const QFont drawn = tightLinesFont(font);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QList<InkRows> rows = inkRowsOf(drawn, lines, ratio);
+    const int boxTop = int(std::ceil(box.top() * ratio));
+    const int boxHeight = int(std::floor(box.bottom() * ratio)) - boxTop;
+    const auto gaps = int(lines.size() - 1);
+    // The rows between lines as the font's line spacing sets them, or fewer so that all fit.
+    const int spacing = int(std::lround(QFontMetricsF(drawn).lineSpacing() * ratio));
+    int gap = 0;
+    for (int i = 0; i < gaps; ++i)
+        gap = std::max(gap, spacing - rows[i].bottom + rows[i + 1].top);
     if (gaps > 0)
-        pitch = std::min(pitch, (box.height() - glyphs.height()) / qreal(gaps));
-    const qreal blockHeight = gaps * pitch + glyphs.height();
-    const qreal firstBaseline = box.top() + (box.height() - blockHeight) / 2 - glyphs.top();
-    painter.setFont(font);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        painter.drawText(QPointF(box.left(), firstBaseline + i * pitch), lines[i]);
+        gap = std::max(0, std::min(gap, (boxHeight - inkHeight(rows)) / gaps));
+    int rowTop = boxTop;
+    if (!(vertical & Qt::AlignTop))
+        rowTop += (boxHeight - inkHeight(rows) - gaps * gap) / 2;
+    painter.setFont(drawn);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        painter.drawText(QPointF(box.left(), (rowTop - rows[i].top) / ratio), lines[i]);
+        rowTop += rows[i].count() + gap;
+    }
 }

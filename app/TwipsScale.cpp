@@ -1,21 +1,44 @@
 #include "app/TwipsScale.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
-// The line height of the 9 pt interface font at 96 dpi that the layout was drawn for.
-constexpr double kReferenceLineHeight = 14;
+// The measured texts at Qt's own 9 pt font at 96 dpi (DejaVu Sans, its kanji and kana from
+// Noto Sans CJK JP): their advances summed, and the height of their glyphs' outlines together.
+constexpr double kReferenceAdvance = 930.5;
+constexpr double kReferenceInkHeight = 12.5;
 
 } // namespace
 
-TwipsScale::TwipsScale(const QFont &font)
-    : m_factor(std::max(1.0, QFontMetricsF(font).height() / kReferenceLineHeight))
+QStringList TwipsScale::measuredTexts()
 {
+    return { u"やり直し(R)"_s, u"終了(E)"_s, u"作業フォルダ"_s, u"設定(S)"_s, u"指定名付加"_s,
+        u"対象位置"_s, u"．前"_s, u"前"_s, u"後"_s, u"付加(A)"_s, u"指定名変換"_s, u"大小区別"_s,
+        u"変換(C)"_s, u"To"_s, u"指定範囲変換"_s, u"～"_s, u"変換(E)"_s, u"指定範囲削除"_s,
+        u"削除開始位置"_s, u"削除(D)"_s, u"READY"_s };
+}
+
+TwipsScale TwipsScale::forTexts(const QFont &font)
+{
+    // The outlines rather than the hinted pixel boxes, whose rounding would swamp a small change.
+    const QFontMetricsF metrics(font);
+    double advance = 0;
+    QPainterPath outlines;
+    for (const QString &text : measuredTexts()) {
+        advance += metrics.horizontalAdvance(text);
+        outlines.addText(0, 0, font, text);
+    }
+    const double inkHeight = outlines.boundingRect().height();
+    return TwipsScale(
+        std::max({ 1.0, advance / kReferenceAdvance, inkHeight / kReferenceInkHeight }));
 }
 
 int TwipsScale::pixels(int twips) const

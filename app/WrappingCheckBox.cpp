@@ -25,9 +25,9 @@ QStringList linesAt(const QString &text, const QFont &font, int width)
     return lines;
 }
 
-// text on as few lines as width allows, made as even as that number of lines allows:
-// "大小 / 区別" rather than "大小区 / 別".
-QStringList evenLines(const QString &text, const QFont &font, int width)
+} // namespace
+
+QStringList WrappingCheckBox::captionLines(const QString &text, const QFont &font, int width)
 {
     const qsizetype count = linesAt(text, font, width).size();
     int narrowest = 1;
@@ -42,8 +42,6 @@ QStringList evenLines(const QString &text, const QFont &font, int width)
     return linesAt(text, font, widest);
 }
 
-} // namespace
-
 void WrappingCheckBox::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -55,7 +53,7 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
     const QRect textRect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    const QStringList lines = evenLines(text(), font(), textRect.width());
+    const QStringList lines = captionLines(text(), font(), textRect.width());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     drawTightLines(painter, font(), lines, textRect);

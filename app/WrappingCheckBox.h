@@ -12,6 +12,10 @@ class WrappingCheckBox final : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
+    // text on as few lines as width allows, as even as that number of lines allows: "大小 / 区別"
+    // rather than "大小区 / 別".
+    static QStringList captionLines(const QString &text, const QFont &font, int width);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

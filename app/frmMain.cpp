@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/CaptionFrame.h"
+#include "app/CrowdedCaptions.h"
+#include "app/GlyphTopLabel.h"
 #include "app/Spinner.h"
 #include "app/TwipsScale.h"
 #include "app/WorkFolderLabel.h"
@@ -56,6 +58,27 @@ void makeRoomForTitle(QMessageBox &box)
         0, 1, grid->columnCount());
 }
 
+// The option buttons and the case boxes, the window's most crowded captions, in their frames.
+using Placed = CrowdedCaptions::Placed;
+const Placed kAddFront { u"前"_s, { 180, 180, 585, 315 } };
+const Placed kAddBack { u"後"_s, { 750, 180, 645, 315 } };
+const Placed kAddBeforeLastFour { u"．前"_s, { 1260, 180, 645, 315 } };
+const Placed kDeleteFront { u"前"_s, { 150, 180, 525, 315 } };
+const Placed kDeleteBack { u"後"_s, { 690, 180, 705, 315 } };
+const Placed kReplaceExact { u"大小区別"_s, { 4050, 300, 735, 375 } };
+const Placed kRangeExact { u"大小区別"_s, { 4080, 360, 705, 405 } };
+
+// The scale for the window's font, with room for its crowded captions in the style's drawing.
+TwipsScale windowScale(const QWidget &window)
+{
+    CrowdedCaptions crowded(*window.style(), window.font(), window.devicePixelRatioF());
+    crowded.addOptionRow({ kAddFront, kAddBack, kAddBeforeLastFour });
+    crowded.addOptionRow({ kDeleteFront, kDeleteBack });
+    crowded.addCheckBox(kReplaceExact);
+    crowded.addCheckBox(kRangeExact);
+    return crowded.roomyScale(TwipsScale::forTexts(window.font()));
+}
+
 template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
 {
     widget->setObjectName(name);
@@ -80,21 +103,19 @@ CaptionFrame *frame(
     return place(new CaptionFrame(caption, parent), name, geometry);
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+template <typename Label = QLabel>
+Label *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
-    QLabel *result = place(new QLabel(caption, parent), name, geometry);
+    Label *result = place(new Label(caption, parent), name, geometry);
     result->setTextFormat(Qt::PlainText);
     // Room for glyphs that reach left of where their text starts.
     result->setContentsMargins(2, 0, 0, 0);
     return result;
 }
 
-// A "To" label: it reaches into the field below it, so its text keeps to its top.
 QLabel *toLabel(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    QLabel *result = label(parent, name, u"To"_s, geometry);
-    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return result;
+    return label<GlyphTopLabel>(parent, name, u"To"_s, geometry);
 }
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, const QRect &geometry)
@@ -104,14 +125,16 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, co
     return result;
 }
 
-QRadioButton *option(QWidget *parent, int index, const QString &caption, const QRect &geometry)
+QRadioButton *option(QWidget *parent, int index, const Placed &placed, const TwipsScale &twips)
 {
-    return place(new QRadioButton(caption, parent), indexed(u"optBtn"_s, index), geometry);
+    return place(new QRadioButton(placed.caption, parent), indexed(u"optBtn"_s, index),
+        twips.rect(placed.place));
 }
 
-QCheckBox *checkBox(QWidget *parent, const QString &name, const QRect &geometry)
+QCheckBox *checkBox(
+    QWidget *parent, const QString &name, const Placed &placed, const TwipsScale &twips)
 {
-    return place(new WrappingCheckBox(u"大小区別"_s, parent), name, geometry);
+    return place(new WrappingCheckBox(placed.caption, parent), name, twips.rect(placed.place));
 }
 
 // The characters a key press types, as the key filter sees them. A key held with Control types a
@@ -157,7 +180,7 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameSe
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const TwipsScale twips(font());
+    const TwipsScale twips = windowScale(*this);
     setFixedSize(twips.size(7650, 6345));
     createControls(twips);
     setUpTabOrder();
@@ -188,15 +211,15 @@ void frmMain::createControls(const TwipsScale &twips)
         frame7, indexed(u"txtPosition"_s, 0), u"付加する文字列"_s, twips.rect(120, 330, 1545, 345));
     CaptionFrame *addPlace
         = frame(frame7, indexed(u"Frame1"_s, 0), u"対象位置"_s, twips.rect(1980, 150, 2055, 555));
-    optBtn[4] = option(addPlace, 4, u"．前"_s, twips.rect(1260, 180, 645, 315));
-    optBtn[0] = option(addPlace, 0, u"前"_s, twips.rect(180, 180, 585, 315));
-    optBtn[1] = option(addPlace, 1, u"後"_s, twips.rect(750, 180, 645, 315));
+    optBtn[4] = option(addPlace, 4, kAddBeforeLastFour, twips);
+    optBtn[0] = option(addPlace, 0, kAddFront, twips);
+    optBtn[1] = option(addPlace, 1, kAddBack, twips);
     cmdFrmmain[0] = button(
         frame7, indexed(u"cmdFrmmain"_s, 0), u"付加(&A)"_s, twips.rect(4890, 330, 1545, 345));
 
     CaptionFrame *frame6
         = frame(frame2, u"Frame6"_s, u"指定名変換"_s, twips.rect(120, 1410, 6675, 855));
-    chkStr1 = checkBox(frame6, u"chkStr1"_s, twips.rect(4050, 300, 735, 375));
+    chkStr1 = checkBox(frame6, u"chkStr1"_s, kReplaceExact, twips);
     txtPosition[1] = textBox(
         frame6, indexed(u"txtPosition"_s, 1), u"変換する文字列"_s, twips.rect(120, 330, 1545, 345));
     txtPosition[3] = textBox(frame6, indexed(u"txtPosition"_s, 3), u"変換後の文字列"_s,
@@ -207,7 +230,7 @@ void frmMain::createControls(const TwipsScale &twips)
 
     CaptionFrame *frame5
         = frame(frame2, u"Frame5"_s, u"指定範囲変換"_s, twips.rect(120, 2430, 6675, 885));
-    chkStr2 = checkBox(frame5, u"chkStr2"_s, twips.rect(4080, 360, 705, 405));
+    chkStr2 = checkBox(frame5, u"chkStr2"_s, kRangeExact, twips);
     txtRange[0] = textBox(
         frame5, indexed(u"txtRange"_s, 0), u"範囲の開始文字列"_s, twips.rect(120, 390, 525, 345));
     txtRange[1] = textBox(
@@ -226,8 +249,8 @@ void frmMain::createControls(const TwipsScale &twips)
         frame4, indexed(u"txtPosition"_s, 2), u"削除する文字数"_s, twips.rect(120, 330, 1515, 345));
     CaptionFrame *deleteSide = frame(
         frame4, indexed(u"Frame1"_s, 1), u"削除開始位置"_s, twips.rect(2250, 210, 1575, 555));
-    optBtn[3] = option(deleteSide, 3, u"後"_s, twips.rect(690, 180, 705, 315));
-    optBtn[2] = option(deleteSide, 2, u"前"_s, twips.rect(150, 180, 525, 315));
+    optBtn[3] = option(deleteSide, 3, kDeleteBack, twips);
+    optBtn[2] = option(deleteSide, 2, kDeleteFront, twips);
     cmdFrmmain[3] = button(
         frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips.rect(4890, 390, 1545, 345));
     updBtn = place(new Spinner(frame4), u"updBtn"_s, twips.rect(1590, 330, 240, 375));

@@ -57,6 +57,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startState();
     void layout_data();
     void layout();
@@ -84,6 +85,16 @@ private slots:
 private:
     QTemporaryDir m_programFolder;
 };
+
+// The window stands exactly as laid out, at 15 twips to a pixel, at a font whose captions need
+// no more room than the layout gives them: Qt's own at 8 pt. How it grows at larger fonts is the
+// window layout test's.
+void MainWindowTest::initTestCase()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+}
 
 void MainWindowTest::startState()
 {

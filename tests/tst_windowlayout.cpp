@@ -3,6 +3,7 @@
 // once at Qt's own scale and once more at a scale factor of 2.
 #include "app/CaptionFrame.h"
 #include "app/QtJapanese.h"
+#include "app/TwipsScale.h"
 #include "app/WorkFolderLabel.h"
 #include "app/frmMain.h"
 #include "settings/ProgramPlaces.h"
@@ -225,6 +226,8 @@ private slots:
     void captionsFit();
     void nothingCrosses_data() { fonts(); }
     void nothingCrosses();
+    void crowdedCaptionsClear_data() { fonts(); }
+    void crowdedCaptionsClear();
     void workFolderLabel_data();
     void workFolderLabel();
     void messageBoxes_data();
@@ -237,31 +240,45 @@ private:
     void fonts();
 };
 
-// Qt's own family at the sizes desktops use, and a Japanese desktop's family with its taller line.
+// Qt's own family at the sizes desktops use, and a Japanese desktop's family, whose line spacing
+// is taller than its glyphs need. At 9 pt both come out at the layout's own size, 7650 by 6345
+// twips at 15 to a pixel, within 2 % (the case boxes' two lines need a little more at Qt's 9 pt).
 void WindowLayoutTest::fonts()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
-    for (int points : { 9, 10, 11, 12 })
-        QTest::addRow("Qt's font, %d pt", points) << QString() << points;
-    for (int points : { 9, 11 })
-        QTest::addRow("Noto Sans CJK JP, %d pt", points) << u"Noto Sans CJK JP"_s << points;
+    QTest::addColumn<QSize>("near"); // the size within 2 %, or none
+    for (const QString &family : { QString(), u"Noto Sans CJK JP"_s }) {
+        const QString name = family.isEmpty() ? u"Qt's font"_s : family;
+        for (int points : { 9, 10, 11, 12 }) {
+            QTest::addRow("%s, %d pt", qPrintable(name), points)
+                << family << points << (points == 9 ? QSize(510, 423) : QSize());
+        }
+    }
 }
 
+// The window's size is fixed, and it fits a 1366 by 768 screen's work area beside a 48 px panel
+// with its title bar, allowed two lines of the font.
 void WindowLayoutTest::windowSize()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
+    QFETCH(QSize, near);
 
     const WindowAtFont w(fontAt(family, points));
+    const QSize size = w.window->size();
     QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
-    QCOMPARE(w.window->size(), w.window->minimumSize());
-    if (family.isEmpty() && points == 9)
-        QCOMPARE(w.window->size(), QSize(510, 423));
-    else
-        QVERIFY(w.window->width() >= 510 && w.window->height() >= 423);
+    QCOMPARE(size, w.window->minimumSize());
+    QVERIFY(size.width() >= 510 && size.height() >= 423);
+    if (near.isValid()) {
+        QVERIFY2(size.width() <= near.width() * 1.02 && size.height() <= near.height() * 1.02,
+            qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
+    }
+    const int titleBar = 2 * QFontMetrics(w.window->font()).height();
+    QVERIFY2(size.width() <= 1366 && size.height() + titleBar <= 768 - 48,
+        qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
     // One factor for both sides: the window keeps its shape.
-    QVERIFY(qAbs(w.window->width() * 423.0 / (w.window->height() * 510.0) - 1) < 0.01);
+    QVERIFY(qAbs(size.width() * 423.0 / (size.height() * 510.0) - 1) < 0.01);
 }
 
 // Every caption, without its access-key mark, fits inside the area where its control draws it.
@@ -271,6 +288,7 @@ void WindowLayoutTest::captionsFit()
     QFETCH(int, points);
 
     const WindowAtFont w(fontAt(family, points));
+    const QStringList measured = TwipsScale::measuredTexts();
     QStringList misfits;
     int checked = 0;
     for (QWidget *control : w.controls()) {
@@ -293,6 +311,12 @@ void WindowLayoutTest::captionsFit()
             continue;
         }
         ++checked;
+        // The texts that set the window's scale are the ones it shows.
+        const QString caption = drawnCaption(control->property("title").isValid()
+                ? control->property("title").toString()
+                : control->property("text").toString());
+        if (!caption.isEmpty() && !measured.contains(caption))
+            misfit += u" not among the measured texts"_s;
         if (!misfit.isEmpty())
             misfits.append(control->objectName() + u": "_s + misfit);
     }
@@ -342,6 +366,64 @@ void WindowLayoutTest::nothingCrosses()
             if (cutAtTopOrBottom(control))
                 faults.append(control->objectName() + u" is cut at its top or bottom"_s);
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+// The captions closest to their neighbours keep at least 2 px (at scale 1) clear, as drawn: an
+// option's caption from the next option's circle, a case box's two lines from each other.
+void WindowLayoutTest::crowdedCaptionsClear()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+
+    const WindowAtFont w(fontAt(family, points));
+    const qreal ratio = w.window->devicePixelRatioF();
+    const int clearance = int(std::floor(2 * ratio));
+    // The painted columns or rows of a control's image from start on, as a list of flags.
+    const auto paintedAlong = [](const QImage &image, bool columns, int from) {
+        QList<bool> painted(columns ? image.width() : image.height(), false);
+        for (int y = columns ? 0 : from; y < image.height(); ++y) {
+            for (int x = columns ? from : 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    painted[columns ? x : y] = true;
+            }
+        }
+        return painted;
+    };
+    QStringList faults;
+    for (const QString &group : { u"Frame1(0)"_s, u"Frame1(1)"_s }) {
+        QList<QRadioButton *> row = w.find(group)->findChildren<QRadioButton *>();
+        std::sort(row.begin(), row.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+            const QList<bool> caption = paintedAlong(
+                drawnPixels(row[i], false), true, int(captionContents(row[i]).left() * ratio));
+            const QList<bool> next = paintedAlong(drawnPixels(row[i + 1], false), true, 0);
+            const qreal captionEnd = row[i]->x() * ratio + caption.lastIndexOf(true) + 1;
+            const qreal circleStart = row[i + 1]->x() * ratio + next.indexOf(true);
+            if (circleStart - captionEnd < clearance) {
+                faults.append(u"%1 ends %2 px before the circle of %3"_s.arg(row[i]->objectName())
+                                  .arg(circleStart - captionEnd)
+                                  .arg(row[i + 1]->objectName()));
+            }
+        }
+    }
+    for (const QString &name : { u"chkStr1"_s, u"chkStr2"_s }) {
+        auto *box = w.find<QCheckBox>(name);
+        QImage image = drawnPixels(box, false);
+        // Only the caption's columns.
+        const int captionLeft = int(std::ceil(captionContents(box).left() * ratio));
+        image = image.copy(captionLeft, 0, image.width() - captionLeft, image.height());
+        const QList<bool> rows = paintedAlong(image, false, 0);
+        const qsizetype first = rows.indexOf(true);
+        const qsizetype last = rows.lastIndexOf(true);
+        int widestGap = 0;
+        for (qsizetype y = first, gap = 0; y <= last; ++y) {
+            gap = rows[y] ? 0 : gap + 1;
+            widestGap = std::max(widestGap, int(gap));
+        }
+        if (widestGap < clearance)
+            faults.append(u"%1: %2 px between its lines"_s.arg(name).arg(widestGap));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 }

@@ -1,0 +1,13 @@
+#include "app/GlyphTopLabel.h"
+
+#include "app/TightLines.h"
+
+#include <QPainter>
+
+void GlyphTopLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    drawTightLines(painter, font(), { text() }, contentsRect(), Qt::AlignTop);
+}
