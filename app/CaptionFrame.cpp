@@ -2,8 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
-#include <qdrawutil.h>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,25 @@ QRect CaptionFrame::captionArea() const
     return QRect(indent, 0, width() - 2 * indent, band);
 }
 
+int CaptionFrame::styleLineOffset() const
+{
+    // Found by drawing a sample frame: the first row painted down its middle.
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = QRect(0, 0, 32, height());
+    option.lineWidth = 1;
+    QImage sample(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    painter.end();
+    for (int y = 0; y < sample.height(); ++y) {
+        if (qAlpha(sample.pixel(sample.width() / 2, y)) > 0)
+            return y;
+    }
+    return 0;
+}
+
 void CaptionFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -55,12 +76,18 @@ void CaptionFrame::paintEvent(QPaintEvent *)
         const qreal captionWidth = metrics.horizontalAdvance(caption);
         border -= QRect(area.left() - kCaptionPadding, 0,
             int(std::ceil(captionWidth)) + 2 * kCaptionPadding, area.height());
-        painter.setPen(palette().color(
-            isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         // The glyphs' top on the frame's top row.
-        painter.drawText(QPointF(area.left(), -captionInk().top()), caption);
+        const int lineTop = int(std::lround(-captionInk().top() - metrics.ascent()));
+        style()->drawItemText(&painter,
+            QRect(area.left(), lineTop, area.width(), int(std::ceil(metrics.height()))),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(), isEnabled(), caption,
+            QPalette::WindowText);
     }
     painter.setClipRegion(border);
-    const int top = topLineRow();
-    qDrawShadeRect(&painter, 0, top, width(), height() - top, palette(), true, 1, 0);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    const int top = topLineRow() - styleLineOffset();
+    option.rect = QRect(0, top, width(), height() - top);
+    option.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
 }

@@ -2,10 +2,11 @@
 
 #include <QGroupBox>
 
-// A frame drawn as the classic desktop draws a captioned group: an etched border whose top line
-// runs through the middle of the caption, the caption standing in a gap of that line. The
-// controls inside keep clear of the border and of the caption by their own placing. The frame
-// reports its own caption to accessibility, not the caption of a frame around it.
+// A frame drawn as a captioned group of the classic desktop: a border whose top line runs
+// through the middle of the caption, the caption standing in a gap of that line. The style draws
+// the border its own way (Fusion's rounded one, Windows' etched one) and the caption in its
+// colours; the controls inside keep clear of the border and of the caption by their own placing.
+// The frame reports its own caption to accessibility, not the caption of a frame around it.
 class CaptionFrame final : public QGroupBox {
     Q_OBJECT
 
@@ -21,6 +22,9 @@ protected:
 private:
     // The caption's glyphs as drawn, relative to its baseline.
     QRectF captionInk() const;
-    // The first of the two rows of the top border line.
+    // The row where the border's top line is to run.
     int topLineRow() const;
+    // How far below the top of its rectangle the style draws a group's top line: some styles
+    // leave room for a caption above the line there.
+    int styleLineOffset() const;
 };

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSpinBox>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVariant>
 
@@ -35,10 +37,55 @@ protected:
 
 } // namespace
 
+// One arrow of the pair, drawn by the style as its half of a spin box's arrows, so that the pair
+// looks as the style's own spin box does.
+class SpinArrow final : public QToolButton {
+public:
+    SpinArrow(QStyle::SubControl part, QWidget *parent)
+        : QToolButton(parent)
+        , m_part(part)
+    {
+        setArrowType(part == QStyle::SC_SpinBoxUp ? Qt::UpArrow : Qt::DownArrow);
+    }
+
+    // The style's spin-box option for the pair's place, in the spinner's coordinates.
+    static QStyleOptionSpinBox pairOption(const QWidget &spinner, const QRect &pair)
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(&spinner);
+        option.rect = pair;
+        option.frame = false;
+        option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        return option;
+    }
+
+    void setPair(const QRect &pair) { m_pair = pair; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionSpinBox option = pairOption(*parentWidget(), m_pair.translated(-pos()));
+        option.subControls = m_part;
+        option.state.setFlag(QStyle::State_MouseOver, underMouse());
+        if (isDown()) {
+            option.activeSubControls = m_part;
+            option.state |= QStyle::State_Sunken;
+        }
+        painter.drawComplexControl(QStyle::CC_SpinBox, option);
+    }
+
+private:
+    QStyle::SubControl m_part;
+    QRect m_pair;
+};
+
 Spinner::Spinner(QWidget *parent)
     : QWidget(parent)
-    , m_up(new QToolButton(this))
-    , m_down(new QToolButton(this))
+    , m_up(new SpinArrow(QStyle::SC_SpinBoxUp, this))
+    , m_down(new SpinArrow(QStyle::SC_SpinBoxDown, this))
     , m_focusRing(new FocusRing(this))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -46,8 +93,6 @@ Spinner::Spinner(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
     }
-    m_up->setArrowType(Qt::UpArrow);
-    m_down->setArrowType(Qt::DownArrow);
     m_up->setAccessibleName(u"増やす"_s);
     m_down->setAccessibleName(u"減らす"_s);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
@@ -78,10 +123,13 @@ QRect Spinner::arrowArea() const
 void Spinner::placeArrows()
 {
     const QRect area = arrowArea();
-    const int upperHeight = area.height() / 2;
-    m_up->setGeometry(area.x(), area.y(), area.width(), upperHeight);
-    m_down->setGeometry(
-        area.x(), area.y() + upperHeight, area.width(), area.height() - upperHeight);
+    // Each arrow where the style puts it in a spin box of the pair's place, kept within it.
+    const QStyleOptionSpinBox option = SpinArrow::pairOption(*this, area);
+    for (auto [arrow, part] :
+        { std::pair(m_up, QStyle::SC_SpinBoxUp), std::pair(m_down, QStyle::SC_SpinBoxDown) }) {
+        arrow->setPair(area);
+        arrow->setGeometry(style()->subControlRect(QStyle::CC_SpinBox, &option, part, this) & area);
+    }
     m_focusRing->setGeometry(area);
     m_focusRing->raise();
     // Clicks on the uncovered strip go to the buddy below.

@@ -4,14 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 
-class QToolButton;
+class SpinArrow;
 
-// Two small arrow buttons that step a number within [minimum, maximum] and write it into a
-// buddy widget's property as text. A step starts from the number the buddy shows when it holds
-// one (the result is clamped to the range), and from the spinner's own value otherwise. Up and Down
-// pressed in the buddy or in the spinner step it as well. Where the spinner's place overlaps its
-// buddy, the arrows stand beside the buddy rather than over its border. A ring in the highlight
-// colour shows the keyboard focus.
+// An up and a down arrow, drawn as the style draws a spin box's, that step a number within
+// [minimum, maximum] and write it into a buddy widget's property as text. A step starts from the
+// number the buddy shows when it holds one (the result is clamped to the range), and from the
+// spinner's own value otherwise. Up and Down pressed in the buddy or in the spinner step it as
+// well. Where the spinner's place overlaps its buddy, the arrows stand beside the buddy rather than
+// over its border. A ring in the highlight colour shows the keyboard focus.
 class Spinner final : public QWidget {
     Q_OBJECT
 
@@ -47,8 +47,8 @@ private:
     QRect arrowArea() const;
     void placeArrows();
 
-    QToolButton *m_up;
-    QToolButton *m_down;
+    SpinArrow *m_up;
+    SpinArrow *m_down;
     QWidget *m_focusRing;
     QPointer<QWidget> m_buddy;
     QByteArray m_buddyProperty;

@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -33,12 +34,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Fusion with the larger check and option indicators and spacing of some desktop styles.
+class WideIndicatorStyle final : public QProxyStyle {
+public:
+    WideIndicatorStyle()
+        : QProxyStyle(u"Fusion"_s)
+    {
+    }
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 20;
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return 6;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 // The window at a given application font, built as the program builds it.
 class WindowAtFont {
 public:
-    explicit WindowAtFont(const QFont &font)
+    // style names one of QStyleFactory's, or "wide indicators"; empty keeps the application's.
+    explicit WindowAtFont(const QFont &font, const QString &style = {})
         : m_saved(QApplication::font())
+        , m_savedStyle(QApplication::style()->name())
     {
+        if (style == u"wide indicators")
+            QApplication::setStyle(new WideIndicatorStyle);
+        else if (!style.isEmpty())
+            QApplication::setStyle(style);
         QApplication::setFont(font);
         window.emplace(
             [this](QWidget &) {
@@ -55,6 +87,7 @@ public:
     {
         window.reset();
         QApplication::setFont(m_saved);
+        QApplication::setStyle(m_savedStyle);
     }
 
     // The controls a user sees, each with its container (the window or a frame).
@@ -78,6 +111,7 @@ public:
 
     QTemporaryDir m_programFolder;
     QFont m_saved;
+    QString m_savedStyle;
     ScriptedFolderPicker *picker = nullptr;
     std::optional<frmMain> window;
 };
@@ -101,6 +135,21 @@ QImage drawnPixels(QWidget *widget, bool withChildren)
         = widget->mask().isEmpty() ? QPoint() : widget->mask().boundingRect().topLeft();
     widget->render(
         &image, corner, QRegion(), withChildren ? QWidget::DrawChildren : QWidget::RenderFlags());
+    return image;
+}
+
+// What a frame paints of its border and caption: a style may fill the frame's inside too, and
+// that fill, as it is at the frame's middle, is left out.
+QImage borderOf(QWidget *frame)
+{
+    QImage image = drawnPixels(frame, false);
+    const QRgb fill = image.pixel(image.width() / 2, image.height() / 2);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == fill)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
     return image;
 }
 
@@ -243,17 +292,26 @@ private:
 // Qt's own family at the sizes desktops use, and a Japanese desktop's family, whose line spacing
 // is taller than its glyphs need. At 9 pt both come out at the layout's own size, 7650 by 6345
 // twips at 15 to a pixel, within 2 % (the case boxes' two lines need a little more at Qt's 9 pt).
+// The same under Windows' own style, and under a style with wider indicators, which needs more.
 void WindowLayoutTest::fonts()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
     QTest::addColumn<QSize>("near"); // the size within 2 %, or none
+    QTest::addColumn<QString>("style"); // empty: Fusion, the headless platform's
     for (const QString &family : { QString(), u"Noto Sans CJK JP"_s }) {
         const QString name = family.isEmpty() ? u"Qt's font"_s : family;
         for (int points : { 9, 10, 11, 12 }) {
             QTest::addRow("%s, %d pt", qPrintable(name), points)
-                << family << points << (points == 9 ? QSize(510, 423) : QSize());
+                << family << points << (points == 9 ? QSize(510, 423) : QSize()) << QString();
         }
+    }
+    for (int points : { 9, 12 }) {
+        QTest::addRow("Noto Sans CJK JP, %d pt, Windows' style", points)
+            << u"Noto Sans CJK JP"_s << points << (points == 9 ? QSize(510, 423) : QSize())
+            << u"Windows"_s;
+        QTest::addRow("Noto Sans CJK JP, %d pt, wide indicators", points)
+            << u"Noto Sans CJK JP"_s << points << QSize() << u"wide indicators"_s;
     }
 }
 
@@ -264,8 +322,9 @@ void WindowLayoutTest::windowSize()
     QFETCH(QString, family);
     QFETCH(int, points);
     QFETCH(QSize, near);
+    QFETCH(QString, style);
 
-    const WindowAtFont w(fontAt(family, points));
+    const WindowAtFont w(fontAt(family, points), style);
     const QSize size = w.window->size();
     QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
     QCOMPARE(size, w.window->minimumSize());
@@ -286,8 +345,9 @@ void WindowLayoutTest::captionsFit()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
+    QFETCH(QString, style);
 
-    const WindowAtFont w(fontAt(family, points));
+    const WindowAtFont w(fontAt(family, points), style);
     const QStringList measured = TwipsScale::measuredTexts();
     QStringList misfits;
     int checked = 0;
@@ -330,8 +390,9 @@ void WindowLayoutTest::nothingCrosses()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
+    QFETCH(QString, style);
 
-    const WindowAtFont w(fontAt(family, points));
+    const WindowAtFont w(fontAt(family, points), style);
     const qreal ratio = w.window->devicePixelRatioF();
     const auto devicePos = [ratio](const QWidget *widget) { return (widget->pos() * ratio); };
     const QList<QWidget *> controls = w.controls();
@@ -354,8 +415,8 @@ void WindowLayoutTest::nothingCrosses()
             }
         }
         if (qobject_cast<CaptionFrame *>(container)) {
-            const QString shared = firstShared(drawnPixels(container, false), drawn[control],
-                devicePos(control), int(std::ceil(ratio)));
+            const QString shared = firstShared(
+                borderOf(container), drawn[control], devicePos(control), int(std::ceil(ratio)));
             if (!shared.isEmpty()) {
                 faults.append(control->objectName() + u" touches the border of "_s
                     + container->objectName() + u" at "_s + shared);
@@ -376,8 +437,9 @@ void WindowLayoutTest::crowdedCaptionsClear()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
+    QFETCH(QString, style);
 
-    const WindowAtFont w(fontAt(family, points));
+    const WindowAtFont w(fontAt(family, points), style);
     const qreal ratio = w.window->devicePixelRatioF();
     const int clearance = int(std::floor(2 * ratio));
     // The painted columns or rows of a control's image from start on, as a list of flags.
