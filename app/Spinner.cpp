@@ -1,5 +1,6 @@
 #include "app/Spinner.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -159,10 +160,21 @@ void Spinner::stepBy(int steps)
     // and a number beyond the range still steps to its nearest end.
     const qint64 start = std::clamp<qint64>(
         startValue(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    const qint64 wanted = start + qint64(steps) * m_step;
-    m_value = int(std::clamp<qint64>(wanted, m_minimum, m_maximum));
+    stepTo(start + qint64(steps) * m_step);
+}
+
+void Spinner::stepTo(qint64 value)
+{
+    m_value = int(std::clamp<qint64>(value, m_minimum, m_maximum));
     if (m_syncBuddy && m_buddy && !m_buddyProperty.isEmpty())
         m_buddy->setProperty(m_buddyProperty.constData(), QString::number(m_value));
+    QAccessibleValueChangeEvent changed(this, m_value);
+    QAccessible::updateAccessibility(&changed);
+}
+
+int Spinner::value() const
+{
+    return int(std::clamp<qint64>(startValue(), m_minimum, m_maximum));
 }
 
 bool Spinner::eventFilter(QObject *watched, QEvent *event)

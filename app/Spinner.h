@@ -19,10 +19,14 @@ public:
     explicit Spinner(QWidget *parent = nullptr);
 
     int maximum() const { return m_maximum; }
+    int minimum() const { return m_minimum; }
+    int singleStep() const { return m_step; }
     void setMaximum(int maximum) { m_maximum = maximum; }
     void setMinimum(int minimum) { m_minimum = minimum; }
     void setSingleStep(int step) { m_step = step; }
     void setValue(int value) { m_value = value; }
+    // The number a step starts from, within the range: what the spinner stands at.
+    int value() const;
 
     // The widget whose property receives the value; its Up and Down keys step the spinner.
     void setBuddy(QWidget *buddy);
@@ -32,6 +36,8 @@ public:
 
     // Steps by steps times the single step (negative steps go down), clamped to the range.
     void stepBy(int steps);
+    // Goes to value, clamped to the range, as a step there would.
+    void stepTo(qint64 value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,9 +1,11 @@
 #include "app/frmMain.h"
 
+#include "app/AccessibleInterfaces.h"
 #include "app/CaptionFrame.h"
 #include "app/CrowdedCaptions.h"
 #include "app/GlyphTopLabel.h"
 #include "app/Spinner.h"
+#include "app/StatusLine.h"
 #include "app/TwipsScale.h"
 #include "app/WorkFolderLabel.h"
 #include "app/WrappingCheckBox.h"
@@ -131,10 +133,13 @@ QRadioButton *option(QWidget *parent, int index, const Placed &placed, const Twi
         twips.rect(placed.place));
 }
 
+// A case box; its description names its group, as both boxes share their caption.
 QCheckBox *checkBox(
-    QWidget *parent, const QString &name, const Placed &placed, const TwipsScale &twips)
+    CaptionFrame *parent, const QString &name, const Placed &placed, const TwipsScale &twips)
 {
-    return place(new WrappingCheckBox(placed.caption, parent), name, twips.rect(placed.place));
+    auto *box = place(new WrappingCheckBox(placed.caption, parent), name, twips.rect(placed.place));
+    box->setAccessibleDescription(parent->title() + u"の"_s + placed.caption);
+    return box;
 }
 
 // The characters a key press types, as the key filter sees them. A key held with Control types a
@@ -176,7 +181,11 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameSe
     , m_picker(makePicker(*this))
     , m_places(std::move(places))
 {
+    installAccessibleInterfaces();
     setWindowTitle(u"Kestrin"_s);
+    // The program has one name: the desktop's window list and assistive tools take the
+    // application's, which would otherwise be its file's, "kestrin".
+    QCoreApplication::setApplicationName(windowTitle());
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -256,7 +265,8 @@ void frmMain::createControls(const TwipsScale &twips)
     updBtn = place(new Spinner(frame4), u"updBtn"_s, twips.rect(1590, 330, 240, 375));
     updBtn->setAccessibleName(u"削除する文字数の増減"_s);
 
-    lblStatus = label(this, u"lblStatus"_s, u"READY"_s, twips.rect(300, 5880, 3255, 345));
+    lblStatus
+        = label<StatusLine>(this, u"lblStatus"_s, u"READY"_s, twips.rect(300, 5880, 3255, 345));
     // Shown over the status line only while long work runs.
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"prgWork"_s);
@@ -333,6 +343,13 @@ void frmMain::Form_Load()
     updBtn->setSyncBuddy(true);
 
     cmdShowdlg->setFocus();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    // The focus shows from the start, not only after the first key.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
 }
 
 void frmMain::Form_Unload()
@@ -474,7 +491,7 @@ void frmMain::whileBusy(const std::function<void()> &work)
 
 void frmMain::setStatus(const QString &text)
 {
-    lblStatus->setText(text);
+    lblStatus->announce(text);
 }
 
 void frmMain::showMessage(const QString &prompt, const QString &title)

@@ -19,12 +19,12 @@
 #include <optional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class Spinner;
+class StatusLine;
 class TwipsScale;
 class WorkFolderLabel;
 
@@ -56,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -96,7 +97,7 @@ private:
     QCheckBox *chkStr1 = nullptr;
     QCheckBox *chkStr2 = nullptr;
     Spinner *updBtn = nullptr;
-    QLabel *lblStatus = nullptr;
+    StatusLine *lblStatus = nullptr;
     // Over the status line while long work shows how far it has come.
     QProgressBar *m_progress = nullptr;
 

@@ -178,6 +178,22 @@ QString firstShared(const QImage &first, const QImage &second, QPoint offset, in
     return {};
 }
 
+// The pixels that differ clearly between two images of one control.
+int changedPixels(const QImage &before, const QImage &after)
+{
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            const int difference = std::max({ qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()) });
+            changed += difference >= 64;
+        }
+    }
+    return changed;
+}
+
 // The ink of what widget draws: the summed alpha of its pixels.
 qint64 inkOf(QWidget *widget)
 {
@@ -282,7 +298,7 @@ private slots:
     void messageBoxes_data();
     void messageBoxes();
     void focusVisible();
-    void accessibleNames();
+    void accessibility();
     void qtTextsInJapanese();
 
 private:
@@ -605,8 +621,8 @@ void WindowLayoutTest::messageBoxes()
     QTRY_COMPARE(seen, titles);
 }
 
-// Every control that Tab reaches shows its focus plainly: taking the focus changes a clear line
-// of its pixels.
+// Every control that Tab reaches shows its focus plainly, and the first one from the start,
+// before any key is pressed: taking the focus changes a clear line of its pixels.
 void WindowLayoutTest::focusVisible()
 {
     WindowAtFont w(QApplication::font());
@@ -615,6 +631,15 @@ void WindowLayoutTest::focusVisible()
     const QList<QWidget *> controls = w.controls();
     QStringList faint;
     QSet<QWidget *> reached;
+    // The focus at start shows before any key is pressed.
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first);
+    const QImage focusedAtStart = drawnPixels(first, true);
+    first->clearFocus();
+    if (changedPixels(focusedAtStart, drawnPixels(first, true))
+        < std::min(first->width(), first->height()))
+        faint.append(first->objectName() + u" at start"_s);
+    first->setFocus();
     while (true) {
         QHash<QWidget *, QImage> unfocused;
         for (QWidget *control : controls)
@@ -625,18 +650,7 @@ void WindowLayoutTest::focusVisible()
             break;
         reached.insert(focused);
         const QImage before = unfocused.value(focused);
-        const QImage after = drawnPixels(focused, true);
-        int changed = 0;
-        for (int y = 0; y < before.height(); ++y) {
-            for (int x = 0; x < before.width(); ++x) {
-                const QColor a = before.pixelColor(x, y);
-                const QColor b = after.pixelColor(x, y);
-                const int difference
-                    = std::max({ qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                        qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()) });
-                changed += difference >= 64;
-            }
-        }
+        const int changed = changedPixels(before, drawnPixels(focused, true));
         // At least a line as long as the control's shorter side.
         const int needed = std::min(before.width(), before.height());
         if (changed < needed) {
@@ -648,25 +662,56 @@ void WindowLayoutTest::focusVisible()
     QCOMPARE(reached.size(), 18);
 }
 
-// Every frame reports its own caption; the spinner's arrows and the work folder say what they are.
-void WindowLayoutTest::accessibleNames()
+// What assistive tools are told: the window is a frame named by its title, as the application
+// is; every frame reports its own caption; the case boxes say which group they belong to; the
+// status line is a status bar named by its text as it changes; the spinner is a spin box with
+// its value and range, its arrows and the work folder say what they are.
+void WindowLayoutTest::accessibility()
 {
-    const WindowAtFont w(QApplication::font());
-    const auto name = [](QWidget *widget) {
-        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-    };
+    WindowAtFont w(QApplication::font());
+    const auto access
+        = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
+    const auto name = [&](QObject *object) { return access(object)->text(QAccessible::Name); };
+
+    QCOMPARE(access(&*w.window)->role(), QAccessible::Window);
+    QCOMPARE(name(&*w.window), u"Kestrin"_s);
+    QCOMPARE(name(qApp), u"Kestrin"_s);
+
     for (CaptionFrame *frame : w.window->findChildren<CaptionFrame *>())
         QCOMPARE(name(frame), frame->title());
+    QCOMPARE(
+        access(w.find(u"chkStr1"_s))->text(QAccessible::Description), u"指定名変換の大小区別"_s);
+    QCOMPARE(
+        access(w.find(u"chkStr2"_s))->text(QAccessible::Description), u"指定範囲変換の大小区別"_s);
+
+    QWidget *status = w.find(u"lblStatus"_s);
+    QCOMPARE(access(status)->role(), QAccessible::StatusBar);
+    QCOMPARE(name(status), u"READY"_s);
+    QTest::mouseClick(w.find(u"cmdFrmmain(0)"_s), Qt::LeftButton);
+    QCOMPARE(name(status), u"指定名付加が空"_s);
+
+    QWidget *spinner = w.find(u"updBtn"_s);
+    auto *count = w.find<QLineEdit>(u"txtPosition(2)"_s);
+    QCOMPARE(access(spinner)->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *value = access(spinner)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 255);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    count->setText(u"300"_s);
+    QCOMPARE(value->currentValue().toInt(), 255);
+    value->setCurrentValue(7);
+    QCOMPARE(count->text(), u"7"_s);
+    QCOMPARE(value->currentValue().toInt(), 7);
 
     QStringList arrows;
-    for (QWidget *arrow : w.find(u"updBtn"_s)->findChildren<QAbstractButton *>())
+    for (QWidget *arrow : spinner->findChildren<QAbstractButton *>())
         arrows.append(name(arrow));
     arrows.sort();
     QCOMPARE(arrows, (QStringList { u"増やす"_s, u"減らす"_s }));
 
     auto *label = w.find<WorkFolderLabel>(u"lblWorkpath"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
-        label->caption());
+    QCOMPARE(access(label)->text(QAccessible::Description), label->caption());
 }
 
 // Qt's own texts, such as the folder dialog's buttons, come in Japanese from Qt's catalogue; a
