@@ -4,12 +4,14 @@
 #include "app/CaptionFrame.h"
 #include "app/CrowdedCaptions.h"
 #include "app/GlyphTopLabel.h"
+#include "app/JapaneseFace.h"
 #include "app/Spinner.h"
 #include "app/StatusLine.h"
 #include "app/TwipsScale.h"
 #include "app/WorkFolderLabel.h"
 #include "app/WrappingCheckBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -182,6 +184,8 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameSe
     , m_places(std::move(places))
 {
     installAccessibleInterfaces();
+    // Every text of the program, its boxes' and dialogs' too, is Japanese.
+    QApplication::setFont(withJapaneseFace(QApplication::font()));
     setWindowTitle(u"Kestrin"_s);
     // The program has one name: the desktop's window list and assistive tools take the
     // application's, which would otherwise be its file's, "kestrin".

@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,6 +294,8 @@ private slots:
     void nothingCrosses();
     void crowdedCaptionsClear_data() { fonts(); }
     void crowdedCaptionsClear();
+    void japaneseGlyphForms_data() { fonts(); }
+    void japaneseGlyphForms();
     void workFolderLabel_data();
     void workFolderLabel();
     void messageBoxes_data();
@@ -504,6 +507,33 @@ void WindowLayoutTest::crowdedCaptionsClear()
             faults.append(u"%1: %2 px between its lines"_s.arg(name).arg(widestGap));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+// Kanji come out in their Japanese forms whatever the locale (the suite runs under a Chinese one
+// too, where the system's fallback face is Chinese): 直, whose forms differ, as the window's font
+// draws it is Noto Sans CJK JP's, not Noto Sans CJK SC's.
+void WindowLayoutTest::japaneseGlyphForms()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(QString, style);
+
+    const WindowAtFont w(fontAt(family, points), style);
+    const auto drawn = [](const QFont &font) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QPointF(8, 48), u"直"_s);
+        return image;
+    };
+    const QFont windowFont = w.find(u"Frame7"_s)->font();
+    QFont japanese = windowFont;
+    japanese.setFamilies({ u"Noto Sans CJK JP"_s });
+    QFont chinese = windowFont;
+    chinese.setFamilies({ u"Noto Sans CJK SC"_s });
+    QVERIFY(drawn(japanese) != drawn(chinese));
+    QVERIFY2(drawn(windowFont) == drawn(japanese), qPrintable(windowFont.toString()));
 }
 
 // The work-folder label shows the whole path on two lines when it fits, broken after a
