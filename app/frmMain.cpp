@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -274,7 +275,6 @@ void frmMain::createControls(const TwipsScale &twips)
     // Shown over the status line only while long work runs.
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"prgWork"_s);
-    m_progress->setFormat(u"%v / %m 件"_s);
     m_progress->setAccessibleName(u"処理の進み具合"_s);
     m_progress->hide();
 
@@ -525,6 +525,10 @@ void frmMain::showProgress(int done, int total)
     m_progress->setGeometry(lblStatus->geometry());
     m_progress->setRange(0, total);
     m_progress->setValue(done);
+    // The counts with their digits grouped as the locale groups them, which the bar's own
+    // placeholders do not do.
+    const QLocale locale;
+    m_progress->setFormat(u"%1 / %2 件"_s.arg(locale.toString(done), locale.toString(total)));
     m_progress->show();
     m_progress->raise();
 }

@@ -7,7 +7,9 @@
 #include "tests/support/RunHarness.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QLocale>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,8 @@ private slots:
     void longWorkReportsProgress_data();
     void longWorkReportsProgress();
     void windowPaintsAndDropsInputDuringLongRun();
+    void progressTextGroupsDigits_data();
+    void progressTextGroupsDigits();
 };
 
 // The clock is read at every 64th file; each row gives its time at the start and at each of those
@@ -226,6 +230,47 @@ void TestProgress::windowPaintsAndDropsInputDuringLongRun()
     for (const QString &name : numberedNames(kFiles))
         expected.append(u'_' + name);
     QCOMPARE(folder.names(), expected);
+}
+
+// The bar counts the files with their digits grouped as the locale groups them.
+void TestProgress::progressTextGroupsDigits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << u"1,200"_s;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"1.200"_s;
+    QTest::newRow("C, which groups none") << QLocale::c() << u"1200"_s;
+}
+
+void TestProgress::progressTextGroupsDigits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, total);
+
+    constexpr int kManyFiles = 1200;
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+    TestFolder folder;
+    QVERIFY(folder.create(numberedNames(kManyFiles)));
+    QTemporaryDir programFolder;
+    FaultyRename renamer;
+    Window w(programFolder.path(), &renamer);
+    w.chooseWorkFolder(folder.path());
+    auto *bar = w.find<QProgressBar>(u"prgWork"_s);
+    QString shown;
+    renamer.beforeCall = [&](int call) {
+        QThread::msleep(1);
+        if (call == kManyFiles)
+            shown = bar->text();
+    };
+
+    w.field(u"txtPosition(0)"_s)->setText(u"_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QTRY_COMPARE(w.closer.boxes, QStringList { ExpectedOutputs::kFinished });
+    QCOMPARE(shown, u"%1 / %2 件"_s.arg(locale.toString(bar->value()), total));
+    QVERIFY2(bar->value() >= 1000, qPrintable(shown));
 }
 
 QTEST_MAIN(TestProgress)
