@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,15 +36,19 @@ bool hasKanji(const QString &family)
 QFont withJapaneseFace(const QFont &font)
 {
     const QString family = QFontInfo(font).family();
-    if (isJapaneseFace(family))
+    const bool ownKanji = hasKanji(family);
+    const QStringList families = font.families();
+    // Already a Japanese face, or one behind a face without kanji.
+    if (isJapaneseFace(family)
+        || (!ownKanji && std::any_of(families.begin(), families.end(), isJapaneseFace)))
         return font;
     const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     for (const QString &face : kJapaneseFaces) {
         if (!installed.contains(face))
             continue;
         QFont withFace = font;
-        withFace.setFamilies(hasKanji(family) ? QStringList { face } + font.families()
-                                              : font.families() + QStringList { face });
+        withFace.setFamilies(
+            ownKanji ? QStringList { face } + families : families + QStringList { face });
         return withFace;
     }
     return font;
