@@ -1,6 +1,7 @@
-// How the window draws at the desktop's font: every caption whole inside its control, nothing
-// drawn across a neighbour or a frame's border, the window's size. Real widgets, headless; run
-// once at Qt's own scale and once more at a scale factor of 2.
+// How the window draws at the desktop's font and style: every caption whole inside its control
+// and clear of its neighbours, nothing drawn across a neighbour or a frame's border, kanji in
+// their Japanese forms, the window's size, and what assistive tools are told. Real widgets,
+// headless; run at Qt's own scale, at a scale factor of 2 and, on Linux, under a Chinese locale.
 #include "app/CaptionFrame.h"
 #include "app/QtJapanese.h"
 #include "app/TwipsScale.h"
