@@ -182,8 +182,8 @@ BenchCase undoAfterAddName(std::string name, BareFolder::StatusCall statusCall)
         const std::vector<std::string> newNames = BareFolder::readNames(folder);
         std::vector<std::string> oldNames;
         oldNames.reserve(newNames.size());
-        for (const std::string &name : newNames)
-            oldNames.push_back(name.substr(prefix.size()));
+        for (const std::string &newName : newNames)
+            oldNames.push_back(newName.substr(prefix.size()));
         BareFolder::renameAll(folder, newNames, oldNames, statusCall);
     };
     return bench;

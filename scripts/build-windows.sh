@@ -4,6 +4,7 @@
 # Debian's patches) into a cache folder that later runs reuse.
 #   KESTRIN_WINDOWS_BUILD_DIR  Kestrin's Windows build folder (default: build-windows)
 #   KESTRIN_WINDOWS_CACHE      the cache of Qt's cross build (default: ~/.cache/kestrin-windows)
+# Extra arguments go to CMake when it configures Kestrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -102,7 +103,7 @@ find_or_build_qt
 fresh=()
 grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt" "$build_dir/CMakeCache.txt" 2>/dev/null || fresh=(--fresh)
 cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@" >/dev/null
 cmake --build "$build_dir" --parallel
 
 # The tests, each program under Wine with the code page of Japanese Windows (the emulator comes
