@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rename/RunFields.h"
-#include "rename/RunOperation.h"
+#include "rename/RunState.h"
 #include "rename/RunUndo.h"
 #include "rename/WorkClock.h"
 
@@ -16,13 +16,6 @@ class FileList;
 class FolderHandle;
 class RenameService;
 class RunView;
-
-// The state that every run shares, as the last run-button click left it.
-struct RunState {
-    QString strWorkpath; // the work folder, ending in the separator
-    QStringList arrOldname; // entry i: name of list file i before the run; count + 1 slots
-    QStringList arrNewname; // entry i: the new name the run built for file i; count + 1 slots
-};
 
 // The batch run behind the four run buttons. Each run renames every listed file of the work
 // folder by one rule, in list order, and either completes for all of them or takes back the

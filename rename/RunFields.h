@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The four operations of the run buttons, in the order of the buttons cmdFrmmain(0) to (3).
+enum class RunOperation { AddName, ConvName, ConvRange, DelRange };
+
 enum class AddPlace { Front, Back, BeforeLastFour };
 enum class DeleteSide { Front, Back };
 

@@ -4,9 +4,9 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
-#include "rename/BatchRun.h"
 #include "rename/NameFilter.h"
 #include "rename/RunMessages.h"
+#include "rename/RunState.h"
 #include "rename/WorkProgress.h"
 
 #include <QHash>
