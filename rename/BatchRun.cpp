@@ -1,7 +1,6 @@
 #include "rename/BatchRun.h"
 
 #include "platform/FileList.h"
-#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
@@ -62,7 +61,8 @@ void BatchRun::cmdFrmmain_Click(
     m_folder = &*folder;
     const auto closeFolder = qScopeGuard([this] { m_folder = nullptr; });
 
-    m_state.strWorkpath = withTrailingSeparator(workFolder);
+    // The handle's path is the work folder in the form that file names are joined to.
+    m_state.strWorkpath = folder->path();
     const qsizetype slotCount = m_files.count() + 1;
     m_state.arrOldname = QStringList(slotCount);
     m_state.arrNewname = QStringList(slotCount);

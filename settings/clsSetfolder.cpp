@@ -50,8 +50,8 @@ void clsSetfolder::Opendlg()
         return;
     }
 
-    objLabel->setCaption(withTrailingSeparator(chosen));
-    // The file gets the folder as the picker gave it, not the caption read back.
+    // Browsefolder's result already ends in the separator; the file gets it as it is.
+    objLabel->setCaption(chosen);
     try {
         basInfodrv::writeWorkFolder(chosen, m_settingsFolder);
     } catch (const OperationError &error) {

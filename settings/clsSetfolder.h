@@ -8,7 +8,8 @@ class MessageSink;
 
 // Looks after the work folder, whose only store while the program runs is the caption of the
 // bound label: fills it at start-up from the settings file or with the fallback folder, and
-// lets the user choose a new one, which it writes to the settings file.
+// lets the user choose a new one, which it writes to the settings file. It is the caption's one
+// writer, and every caption it writes ends in the separator.
 //
 // The window's use, in this order:
 //   clsSetfolder objSetfolder(picker, messages,    // picker: DialogFolderPicker(this)

@@ -4,6 +4,7 @@
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -149,7 +150,8 @@ void TestBatchRun::captionWithoutSeparatorGetsOne()
     QString caption = h.folder.path();
     caption.chop(1);
     h.run.cmdFrmmain_Click(RunOperation::AddName, caption, addFields(u"_"_s));
-    QCOMPARE(h.run.state().strWorkpath, h.folder.path());
+    // The folder handle's path, in the system's own separators.
+    QCOMPARE(h.run.state().strWorkpath, QDir::toNativeSeparators(h.folder.path()));
     QCOMPARE(h.folder.names(), QStringList { u"_a"_s });
 }
 
