@@ -10,6 +10,6 @@ public:
 
     // Lets the user choose a file-system folder, opened on start (none preselected when start
     // is empty). Returns the chosen folder's path with the platform's separators, or the empty
-    // text when the user cancelled.
+    // text when the user cancelled. Throws nothing.
     virtual QString pickFolder(const QString &start) = 0;
 };

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <initializer_list>
+#include <utility>
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;

@@ -43,9 +43,9 @@ struct LastRunRecord {
     QList<qint64> births; // FileId::birth, or empty
 };
 
-// The record of the run that has just completed with state, over files, the list it renamed (as
-// read at its click, so entry i is still file i), in the folder of folderIdentity. Reads nothing
-// from the disk.
+// Returns the record of the run that has just completed with state, over files, the list it
+// renamed (as read at its click, so entry i is still file i), in the folder of folderIdentity.
+// Reads nothing from the disk.
 LastRunRecord recordCompletedRun(
     const RunState &state, const FileList &files, const FileId &folderIdentity);
 

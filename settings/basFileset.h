@@ -9,7 +9,6 @@ namespace basFileset {
 
 // Shows picker (modal to the main window it was made for), opened on start. Returns the chosen
 // folder passed through Fixpath, so it ends in a separator, or "" when the user cancelled.
-// Lets the picker's OperationError through.
 QString Browsefolder(FolderPicker &picker, const QString &start);
 
 // Appends the platform's separator to path unless it already ends in one ("/" counts on Windows

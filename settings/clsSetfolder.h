@@ -19,8 +19,9 @@ class MessageSink;
 //   objSetfolder.Opendlg();                        // at each click of the settings button
 //   objSetfolder.Releaseobj();                     // at unload
 // picker, messages and the bound label are not owned and must outlive their use here.
-// SetBegin and Opendlg never throw: a failure is shown through messages, and without a bound
-// label they do nothing.
+// SetBegin and Opendlg throw nothing: the settings file's lookup fails quietly, the picker
+// throws nothing, and a failed write is shown through messages. Without a bound label they do
+// nothing.
 class clsSetfolder {
 public:
     // settingsFolder holds the settings file; fallbackFolder is the work folder when none is
@@ -43,7 +44,7 @@ public:
     // rewritten with it; when that write fails the folder stays in the caption and a message
     // box says it could not be remembered (a path with a line break is never written). A chosen
     // folder whose path does not survive the file-name encoding is refused with a message box
-    // and changes nothing; so does a picker that fails.
+    // and changes nothing.
     void Opendlg();
 
 private:

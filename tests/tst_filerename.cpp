@@ -7,7 +7,6 @@
 #include "tests/support/RefusedRename.h"
 #include "tests/support/TestFolder.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

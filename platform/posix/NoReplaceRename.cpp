@@ -6,7 +6,6 @@
 
 #include "platform/OperationError.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 // Records what the user sees, in the order the user would see it, as one text an event:
 // "status: <text>", "box: <title>: <prompt>" (followed by "details: <text>" where the box has a
 // detailed text), "undo: on" or "undo: off". It stands in for the

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 // Closes every message box as soon as it shows, recording it as RecordingView does, and notes every
 // way a box differs from the program's boxes: modal to the window, no icon, one OK button, plain
