@@ -7,6 +7,8 @@
 #include "tests/support/RefusedRename.h"
 #include "tests/support/TestFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -15,37 +17,33 @@ class TestFileRename : public QObject {
     Q_OBJECT
 
 private slots:
+    void renamesAndKeepsContents_data();
     void renamesAndKeepsContents();
-    void samePathSucceedsWithoutChange();
-    void caseOnlyChangeIsRenamed();
     void refusesExistingTarget();
     void missingSourceCarriesReason();
     void refusesNamesThatAreNotPlain_data();
     void refusesNamesThatAreNotPlain();
+    void refusesOldNamesThatAreNotPlain_data();
+    void refusesOldNamesThatAreNotPlain();
 };
+
+void TestFileRename::renamesAndKeepsContents_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("another name") << u"a.txt"_s << u"b.txt"_s;
+    QTest::newRow("the same name succeeds without change") << u"a.txt"_s << u"a.txt"_s;
+    QTest::newRow("only the letter case changes") << u"photo.jpg"_s << u"Photo.JPG"_s;
+}
 
 void TestFileRename::renamesAndKeepsContents()
 {
+    QFETCH(QString, oldName);
+    QFETCH(QString, newName);
     TestFolder folder;
-    QVERIFY(folder.create(u"a.txt"_s));
-    NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"b.txt"_s);
-    QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"b.txt"_s, "a.txt" } }));
-}
-
-void TestFileRename::samePathSucceedsWithoutChange()
-{
-    TestFolder folder;
-    QVERIFY(folder.create(u"a.txt"_s));
-    NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"a.txt"_s);
-    QCOMPARE(folder.contents(), TestFolder::untouched({ u"a.txt"_s }));
-}
-
-void TestFileRename::caseOnlyChangeIsRenamed()
-{
-    TestFolder folder;
-    QVERIFY(folder.create(u"photo.jpg"_s));
-    NoReplaceRename().rename(FolderHandle(folder.path()), u"photo.jpg"_s, u"Photo.JPG"_s);
-    QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { u"Photo.JPG"_s, "photo.jpg" } }));
+    QVERIFY(folder.create(oldName));
+    NoReplaceRename().rename(FolderHandle(folder.path()), oldName, newName);
+    QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { newName, oldName.toUtf8() } }));
 }
 
 void TestFileRename::refusesExistingTarget()
@@ -90,6 +88,34 @@ void TestFileRename::refusesNamesThatAreNotPlain()
 {
     QFETCH(QString, newName);
     checkRenameRefused(newName);
+}
+
+void TestFileRename::refusesOldNamesThatAreNotPlain_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::newRow("in a subfolder") << u"sub/a"_s;
+    QTest::newRow("beside the folder") << (u".."_s + kPathSeparator + u"outside"_s);
+    QTest::newRow("NUL cuts the name short") << (u"a"_s + QChar(0) + u"x"_s);
+}
+
+// An old name that reaches past the folder, or stands for another file of it, must not move
+// that file onto the new name.
+void TestFileRename::refusesOldNamesThatAreNotPlain()
+{
+    QFETCH(QString, oldName);
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
+    QVERIFY(folder.create(u"sub/a"_s));
+    QFile outside(folder.beside(u"outside"_s));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.close();
+
+    QVERIFY_THROWS_EXCEPTION(
+        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), oldName, u"b"_s));
+    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
+    QCOMPARE(QDir(folder.path() + u"sub"_s).entryList(QDir::Files), QStringList { u"a"_s });
+    QCOMPARE(folder.escaped(), QStringList { u"outside"_s });
 }
 
 QTEST_GUILESS_MAIN(TestFileRename)

@@ -53,6 +53,15 @@ QStringList withSpareSlot(QStringList names)
     return names;
 }
 
+// After a run that was taken back: every file holds its old name again, and the tables are as
+// the run left them.
+void checkTakenBack(const RunHarness<> &h, const QStringList &names, const QStringList &newNames)
+{
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.oldNames(), withSpareSlot(names));
+    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -226,9 +235,7 @@ void TestReplaceOps::emptyNameLateTakesBackEveryRename()
     QCOMPARE(h.renamer.calls,
         (QStringList { names[0] + u" → "_s + newNames[0], names[1] + u" → "_s + newNames[1],
             newNames[1] + u" → "_s + names[1], newNames[0] + u" → "_s + names[0] }));
-    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
-    QCOMPARE(h.oldNames(), withSpareSlot(names));
-    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+    checkTakenBack(h, names, newNames);
 }
 
 void TestReplaceOps::clashIsTakenBack_data()
@@ -276,9 +283,7 @@ void TestReplaceOps::clashIsTakenBack()
 
     QCOMPARE(h.view.events, QStringList { trappedAt(failed, clashReason()) });
     QCOMPARE(h.renamer.calls, calls);
-    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
-    QCOMPARE(h.oldNames(), withSpareSlot(names));
-    QCOMPARE(h.newNames(), withSpareSlot(newNames));
+    checkTakenBack(h, names, newNames);
 }
 
 void TestReplaceOps::deleteCount_data()
