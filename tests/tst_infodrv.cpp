@@ -21,13 +21,24 @@ private slots:
     void lookup();
     void notASettingsFileGivesNothing_data();
     void notASettingsFileGivesNothing();
+    void fileOfExactlyTheBoundIsRead();
     void write_data();
     void write();
     void writeFailureIsReported_data();
     void writeFailureIsReported();
 
 private:
+    // The largest settings file that is read.
+    static constexpr qint64 kBound = 80 * 1024;
+
     QString folder(const QTemporaryDir &dir) { return QDir::toNativeSeparators(dir.path()); }
+    // A settings file of size bytes: its value line first, NUL bytes after it.
+    static bool writePaddedSettings(const QString &settingsFile, qint64 size)
+    {
+        QFile file(settingsFile);
+        return writeBytes(settingsFile, systemBytes(native(u"DEFAULTPATH=/a/\r\n"_s)))
+            && file.resize(size);
+    }
 };
 
 void TestInfodrv::settingsFilePath_data()
@@ -127,14 +138,19 @@ void TestInfodrv::notASettingsFileGivesNothing()
     if (kind == u"folder"_s) {
         QVERIFY(QDir(dir.path()).mkdir(u"Filepath.ini"_s));
     } else {
-        // A valid file that only its length spoils: the value line comes first, padding after.
-        QByteArray contents = systemBytes(native(u"DEFAULTPATH=/a/\r\n"_s));
-        const qint64 size = kind == u"huge"_s ? qint64(1) << 30 : 80 * 1024 + 1;
-        QVERIFY(writeBytes(settingsFile, contents));
-        QFile file(settingsFile);
-        QVERIFY(file.resize(size));
+        // A valid file that only its length spoils.
+        QVERIFY(
+            writePaddedSettings(settingsFile, kind == u"huge"_s ? qint64(1) << 30 : kBound + 1));
     }
     QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, folder(dir)), basInfodrv::kNothing);
+}
+
+void TestInfodrv::fileOfExactlyTheBoundIsRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writePaddedSettings(basInfodrv::Getinfo(u"returnpath"_s, folder(dir)), kBound));
+    QCOMPARE(basInfodrv::Getinfo(u"DEFAULTPATH"_s, folder(dir)), native(u"/a/"_s));
 }
 
 void TestInfodrv::write_data()

@@ -10,9 +10,14 @@
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +51,8 @@ private slots:
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
     void endSignalsReachTheEventLoop();
+    void undoPutsBackALinkToAFileOutside();
+    void fifoInTheFolderPlaceIsRefusedAtOnce();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -284,6 +291,55 @@ void TestPlatformPosix::endSignalsReachTheEventLoop()
     QCOMPARE(sigaction(SIGTERM, nullptr, &termAfter), 0);
     QVERIFY(termAfter.sa_handler == termBefore.sa_handler);
     QCOMPARE(sigaction(SIGHUP, &hangUpBefore, nullptr), 0);
+}
+
+// A link in the folder to a file outside it is renamed as the link itself, and the undo puts the
+// link back under its name, still a link to the same file.
+void TestPlatformPosix::undoPutsBackALinkToAFileOutside()
+{
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a.txt"_s));
+    const QString outside = h.folder.beside(u"outside.txt"_s);
+    QVERIFY(QFile(outside).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(outside, h.folder.path() + u"link.txt"_s));
+
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
+    QVERIFY(QFileInfo(h.folder.path() + u"_link.txt"_s).isSymLink());
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.view.takeEvents(),
+        (QStringList { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }));
+    QCOMPARE(h.folder.names(), (QStringList { u"a.txt"_s, u"link.txt"_s }));
+    const QFileInfo link(h.folder.path() + u"link.txt"_s);
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.symLinkTarget(), outside);
+    QCOMPARE(h.folder.escaped(), QStringList { u"outside.txt"_s });
+}
+
+// Opening a FIFO to read waits for a writer. One in the folder's place must be refused as no
+// folder without being opened: a writer that turns up to free such a wait would let it through.
+void TestPlatformPosix::fifoInTheFolderPlaceIsRefusedAtOnce()
+{
+    TestFolder folder;
+    const QByteArray fifo = QFile::encodeName(folder.beside(u"fifo"_s));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    const std::unique_ptr<QThread> writer(QThread::create([&] {
+        while (!done) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            QThread::msleep(5);
+        }
+    }));
+    writer->start();
+    const auto stopWriter = qScopeGuard([&] {
+        done = true;
+        writer->wait();
+    });
+
+    QVERIFY_THROWS_EXCEPTION(OperationError, FolderHandle(QFile::decodeName(fifo)));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)
