@@ -50,10 +50,15 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
     return places;
 }
 
+QStringList installBinFolders()
+{
+    return { QStringLiteral(KESTRIN_INSTALL_BIN_FOLDER),
+        QStringLiteral(KESTRIN_PACKAGE_BIN_FOLDER) };
+}
+
 ProgramPlaces currentProgramPlaces()
 {
     const QString executable = applicationFile();
-    return decideProgramPlaces({ executable,
-        { QStringLiteral(KESTRIN_INSTALL_BIN_FOLDER), QStringLiteral(KESTRIN_PACKAGE_BIN_FOLDER) },
-        folderWritable(QFileInfo(executable).absolutePath()) });
+    return decideProgramPlaces(
+        { executable, installBinFolders(), folderWritable(QFileInfo(executable).absolutePath()) });
 }

@@ -32,5 +32,9 @@ struct ProgramPlaces {
 // environment.
 ProgramPlaces decideProgramPlaces(const ProgramLocation &location);
 
+// The bin folders a copy counts as installed in: the one the build installs into and, on Linux,
+// the Debian package's.
+QStringList installBinFolders();
+
 // The places of the running program, for main to decide once at start-up.
 ProgramPlaces currentProgramPlaces();

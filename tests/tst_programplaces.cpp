@@ -55,6 +55,8 @@ private slots:
     void portableRunLeavesProgramFilesAlone();
     void ownFilesLeftOutOnlyInTheirFolder();
     void folderWritableAsTheSystemSays();
+    void packageBinFolderCountsAsInstalled();
+    void sameExistingPathNeedsBothToExist();
 
 private:
     QString inRoot(const QString &name) const { return native(m_root->path() + u'/' + name); }
@@ -271,6 +273,25 @@ void TestProgramPlaces::folderWritableAsTheSystemSays()
     QVERIFY(!folderWritable(inRoot(u"missing"_s)));
     QVERIFY(!folderWritable(file));
     QVERIFY(!folderWritable(QString()));
+}
+
+// The Debian package puts the program into /usr/bin, which the build's own install folder
+// (/usr/local/bin by default) is not: a copy run from there is installed even where it could
+// write beside itself.
+void TestProgramPlaces::packageBinFolderCountsAsInstalled()
+{
+    const ProgramPlaces places
+        = decideProgramPlaces({ u"/usr/bin/kestrin"_s, installBinFolders(), true });
+    QVERIFY(places.installed);
+    QCOMPARE(places.settingsFolder, m_config + u"/kestrin"_s);
+}
+
+void TestProgramPlaces::sameExistingPathNeedsBothToExist()
+{
+    QVERIFY(sameExistingPath(m_root->path(), m_root->path() + u'/'));
+    QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"missing"_s)));
+    QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"gone"_s)));
+    QVERIFY(!sameExistingPath(m_root->path(), inRoot(u"missing"_s)));
 }
 
 QTEST_MAIN(TestProgramPlaces)
