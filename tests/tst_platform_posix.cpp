@@ -6,6 +6,7 @@
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
+#include "platform/posix/FolderReader.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
@@ -53,6 +54,8 @@ private slots:
     void endSignalsReachTheEventLoop();
     void undoPutsBackALinkToAFileOutside();
     void fifoInTheFolderPlaceIsRefusedAtOnce();
+    void madeUpInodeNumbersTellNoFile_data();
+    void madeUpInodeNumbersTellNoFile();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -340,6 +343,25 @@ void TestPlatformPosix::fifoInTheFolderPlaceIsRefusedAtOnce()
     });
 
     QVERIFY_THROWS_EXCEPTION(OperationError, FolderHandle(QFile::decodeName(fifo)));
+}
+
+// exFAT through FUSE lists every entry under the number 0xFFFFFFFF and gives each its own in a
+// status call: taken as the file's number, the undo would find another file under every name.
+void TestPlatformPosix::madeUpInodeNumbersTellNoFile_data()
+{
+    QTest::addColumn<quint64>("inode");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("none") << quint64(0) << false;
+    QTest::newRow("FUSE's made-up number") << quint64(UINT32_MAX) << false;
+    QTest::newRow("a file's") << quint64(2) << true;
+    QTest::newRow("past 32 bits") << (quint64(UINT32_MAX) + 1) << true;
+}
+
+void TestPlatformPosix::madeUpInodeNumbersTellNoFile()
+{
+    QFETCH(quint64, inode);
+    QFETCH(bool, usable);
+    QCOMPARE(isUsableInode(ino_t(inode)), usable);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

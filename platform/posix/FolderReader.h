@@ -10,6 +10,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
+
+// Whether an inode number tells the file: FUSE file systems without their own numbers list every
+// entry under the same made-up one (0xFFFFFFFF), while their status calls give others.
+inline bool isUsableInode(ino_t inode)
+{
+    return inode != 0 && inode != ino_t(UINT32_MAX);
+}
 
 // Calls visit(entry, folderFd, device) for every entry of the open folder, "." and ".."
 // included, in the order the system gives them; folderFd is the folder's handle, for calls

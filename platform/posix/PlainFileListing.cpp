@@ -44,12 +44,6 @@ bool isAscii(const char *bytes)
     return true;
 }
 
-// Some file systems (FUSE ones among them) give every entry the same made-up inode number.
-bool isUsableInode(ino_t inode)
-{
-    return inode != 0 && inode != ino_t(UINT32_MAX);
-}
-
 #ifdef __linux__
 qint64 nanoseconds(const timespec &time)
 {
