@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
+#include "platform/win/FolderReader.h"
 
 #include <QDir>
 
@@ -44,11 +45,9 @@ FolderHandle::FolderHandle(const QString &path)
             qt_error_string(int(error == ERROR_SUCCESS ? ERROR_DIRECTORY : error)));
     }
     m_native = reinterpret_cast<qintptr>(folder);
-    m_identity = FileId { quint64(info.dwVolumeSerialNumber),
-        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-        creationTimeFollowsChanges() ? kUnknownBirth
-                                     : qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
-                                         | info.ftCreationTime.dwLowDateTime) };
+    m_identity = handleIdentity(info);
+    if (creationTimeFollowsChanges())
+        m_identity.birth = kUnknownBirth;
 }
 
 FolderHandle::~FolderHandle()

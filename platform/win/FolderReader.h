@@ -43,3 +43,12 @@ inline FileId entryIdentity(const FILE_ID_BOTH_DIR_INFO &entry, quint64 volume)
 {
     return FileId { volume, quint64(entry.FileId.QuadPart), qint64(entry.CreationTime.QuadPart) };
 }
+
+// The identity of an open file or folder as its handle's information gives it.
+inline FileId handleIdentity(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    return FileId { quint64(info.dwVolumeSerialNumber),
+        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
+            | info.ftCreationTime.dwLowDateTime) };
+}

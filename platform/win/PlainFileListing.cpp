@@ -43,8 +43,5 @@ std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QStr
     CloseHandle(file);
     if (!ok)
         throw OperationError(qt_error_string(int(error)));
-    return FileId { quint64(info.dwVolumeSerialNumber),
-        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-        qint64((quint64(info.ftCreationTime.dwHighDateTime) << 32)
-            | info.ftCreationTime.dwLowDateTime) };
+    return handleIdentity(info);
 }
