@@ -25,8 +25,8 @@ QByteArray readRegularFile(const QString &path, qsizetype maxBytes)
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         throw regularFileError(path, PlatformMessages::kNotARegularFile);
-    const quint64 size = (quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > quint64(maxBytes))
+    const quint64 fileSize = (quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (fileSize > quint64(maxBytes))
         throw regularFileError(path, PlatformMessages::kFileTooLarge);
 
     return readAtMost(path, maxBytes, [&](char *buffer, qsizetype size) {
