@@ -8,8 +8,8 @@
 #include "app/WorkFolderLabel.h"
 #include "app/frmMain.h"
 #include "settings/ProgramPlaces.h"
-#include "tests/support/ScriptedFolderPicker.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,10 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
-#include <QTimer>
 #include <QTranslator>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -66,37 +63,21 @@ class WindowAtFont {
 public:
     // style names one of QStyleFactory's, or "wide indicators"; empty keeps the application's.
     explicit WindowAtFont(const QFont &font, const QString &style = {})
-        : m_saved(QApplication::font())
-        , m_savedStyle(QApplication::style()->name())
+        : m_look(font, style)
+        , m_driver(m_programFolder.path())
     {
-        if (style == u"wide indicators")
-            QApplication::setStyle(new WideIndicatorStyle);
-        else if (!style.isEmpty())
-            QApplication::setStyle(style);
-        QApplication::setFont(font);
-        window.emplace(
-            [this](QWidget &) {
-                auto scripted = std::make_unique<ScriptedFolderPicker>();
-                picker = scripted.get();
-                return scripted;
-            },
-            decideProgramPlaces({ m_programFolder.path() + u"/kestrin"_s, {}, true }));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(&*window))
-            qFatal("the window was not shown");
     }
-    ~WindowAtFont()
-    {
-        window.reset();
-        QApplication::setFont(m_saved);
-        QApplication::setStyle(m_savedStyle);
-    }
+
+    frmMain &window() { return m_driver.window; }
+    const frmMain &window() const { return m_driver.window; }
+    ScriptedFolderPicker *picker() const { return m_driver.picker; }
+    BoxCloser &boxes() { return m_driver.closer; }
 
     // The controls a user sees, each with its container (the window or a frame).
     QList<QWidget *> controls() const
     {
         QList<QWidget *> shown;
-        for (QWidget *widget : window->findChildren<QWidget *>()) {
+        for (QWidget *widget : window().findChildren<QWidget *>()) {
             if (!widget->objectName().isEmpty() && widget->isVisible())
                 shown.append(widget);
         }
@@ -105,17 +86,35 @@ public:
 
     template <typename Widget = QWidget> Widget *find(const QString &name) const
     {
-        Widget *widget = window->findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return m_driver.find<Widget>(name);
     }
 
+private:
+    // The application font and style while the window lives: set before it is built, the old
+    // ones back once it is gone.
+    struct ApplicationLook {
+        ApplicationLook(const QFont &font, const QString &style)
+            : savedFont(QApplication::font())
+            , savedStyle(QApplication::style()->name())
+        {
+            if (style == u"wide indicators")
+                QApplication::setStyle(new WideIndicatorStyle);
+            else if (!style.isEmpty())
+                QApplication::setStyle(style);
+            QApplication::setFont(font);
+        }
+        ~ApplicationLook()
+        {
+            QApplication::setFont(savedFont);
+            QApplication::setStyle(savedStyle);
+        }
+        QFont savedFont;
+        QString savedStyle;
+    };
+
+    ApplicationLook m_look;
     QTemporaryDir m_programFolder;
-    QFont m_saved;
-    QString m_savedStyle;
-    ScriptedFolderPicker *picker = nullptr;
-    std::optional<frmMain> window;
+    Window m_driver;
 };
 
 // The caption as drawn: without the access-key mark.
@@ -345,15 +344,15 @@ void WindowLayoutTest::windowSize()
     QFETCH(QString, style);
 
     const WindowAtFont w(fontAt(family, points), style);
-    const QSize size = w.window->size();
-    QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
-    QCOMPARE(size, w.window->minimumSize());
+    const QSize size = w.window().size();
+    QCOMPARE(w.window().minimumSize(), w.window().maximumSize());
+    QCOMPARE(size, w.window().minimumSize());
     QVERIFY(size.width() >= 510 && size.height() >= 423);
     if (near.isValid()) {
         QVERIFY2(size.width() <= near.width() * 1.02 && size.height() <= near.height() * 1.02,
             qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
     }
-    const int titleBar = 2 * QFontMetrics(w.window->font()).height();
+    const int titleBar = 2 * QFontMetrics(w.window().font()).height();
     QVERIFY2(size.width() <= 1366 && size.height() + titleBar <= 768 - 48,
         qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
     // One factor for both sides: the window keeps its shape.
@@ -413,7 +412,7 @@ void WindowLayoutTest::nothingCrosses()
     QFETCH(QString, style);
 
     const WindowAtFont w(fontAt(family, points), style);
-    const qreal ratio = w.window->devicePixelRatioF();
+    const qreal ratio = w.window().devicePixelRatioF();
     const auto devicePos = [ratio](const QWidget *widget) { return (widget->pos() * ratio); };
     const QList<QWidget *> controls = w.controls();
     QHash<QWidget *, QImage> drawn;
@@ -460,7 +459,7 @@ void WindowLayoutTest::crowdedCaptionsClear()
     QFETCH(QString, style);
 
     const WindowAtFont w(fontAt(family, points), style);
-    const qreal ratio = w.window->devicePixelRatioF();
+    const qreal ratio = w.window().devicePixelRatioF();
     const int clearance = int(std::floor(2 * ratio));
     // The painted columns or rows of a control's image from start on, as a list of flags.
     const auto paintedAlong = [](const QImage &image, bool columns, int from) {
@@ -616,32 +615,26 @@ void WindowLayoutTest::messageBoxes()
 
     TestFolder folder;
     QVERIFY(folder.create(files));
-    const WindowAtFont w(fontAt(QString(), 10));
-    w.picker->answer = folder.path();
+    WindowAtFont w(fontAt(QString(), 10));
+    w.picker()->answer = folder.path();
     QTest::mouseClick(w.find(u"cmdShowdlg"_s), Qt::LeftButton);
 
     QStringList seen;
-    QTimer inspector;
-    connect(&inspector, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
-        QFont titleFont = box->font();
+    w.boxes().inspect = [&](QMessageBox &box) {
+        auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+        QFont titleFont = box.font();
         titleFont.setBold(true);
         const QFontMetrics metrics(titleFont);
-        const int titleRoom = metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height();
+        const int titleRoom = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
         QString fault;
-        if (box->width() < titleRoom)
-            fault += u" %1 px wide for its title's %2"_s.arg(box->width()).arg(titleRoom);
+        if (box.width() < titleRoom)
+            fault += u" %1 px wide for its title's %2"_s.arg(box.width()).arg(titleRoom);
         const QRect text = label->contentsRect();
         if (label->wordWrap() ? label->heightForWidth(text.width()) > text.height()
                               : metrics.boundingRect(label->text()).width() > text.width())
             fault += u" text cut"_s;
-        seen.append(box->windowTitle() + fault);
-        box->button(QMessageBox::Ok)->click();
-    });
-    inspector.start(5);
+        seen.append(box.windowTitle() + fault);
+    };
     if (search.isEmpty()) {
         w.find<QLineEdit>(u"txtPosition(0)"_s)->setText(u"x"_s);
         QTest::mouseClick(w.find(u"cmdFrmmain(0)"_s), Qt::LeftButton);
@@ -657,8 +650,8 @@ void WindowLayoutTest::messageBoxes()
 void WindowLayoutTest::focusVisible()
 {
     WindowAtFont w(QApplication::font());
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&*w.window));
+    w.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window()));
     const QList<QWidget *> controls = w.controls();
     QStringList faint;
     QSet<QWidget *> reached;
@@ -675,7 +668,7 @@ void WindowLayoutTest::focusVisible()
         QHash<QWidget *, QImage> unfocused;
         for (QWidget *control : controls)
             unfocused.insert(control, drawnPixels(control, true));
-        QTest::keyClick(&*w.window, Qt::Key_Tab);
+        QTest::keyClick(&w.window(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
         if (!focused || reached.contains(focused))
             break;
@@ -704,11 +697,11 @@ void WindowLayoutTest::accessibility()
         = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
     const auto name = [&](QObject *object) { return access(object)->text(QAccessible::Name); };
 
-    QCOMPARE(access(&*w.window)->role(), QAccessible::Window);
-    QCOMPARE(name(&*w.window), u"Kestrin"_s);
+    QCOMPARE(access(&w.window())->role(), QAccessible::Window);
+    QCOMPARE(name(&w.window()), u"Kestrin"_s);
     QCOMPARE(name(qApp), u"Kestrin"_s);
 
-    for (CaptionFrame *frame : w.window->findChildren<CaptionFrame *>())
+    for (CaptionFrame *frame : w.window().findChildren<CaptionFrame *>())
         QCOMPARE(name(frame), frame->title());
     QCOMPARE(
         access(w.find(u"chkStr1"_s))->text(QAccessible::Description), u"指定名変換の大小区別"_s);

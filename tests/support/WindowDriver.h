@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -36,6 +37,8 @@ public:
 
     QStringList boxes;
     QStringList faults;
+    // Called with each box before it is closed, for a test that looks closer.
+    std::function<void(QMessageBox &)> inspect;
 
 private:
     void closeShownBox()
@@ -58,6 +61,8 @@ private:
             faults.append(QStringLiteral("not modal to the window"));
         if (QGuiApplication::overrideCursor())
             faults.append(QStringLiteral("busy cursor over the box"));
+        if (inspect)
+            inspect(*box);
         box->button(QMessageBox::Ok)->click();
     }
 
