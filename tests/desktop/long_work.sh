@@ -31,14 +31,14 @@ last=$(printf 'IMG_%06d.JPG' $((files - 1)))
 # A fresh work folder of camera names; with "clash", one more file takes the last file's new name,
 # so that the run fails at its last file and takes everything back.
 make_folder() {
-    rm -rf "$stage/work"
-    mkdir "$stage/work"
-    (cd "$stage/work" && seq -f 'IMG_%06g.JPG' 0 $((files - 1)) | xargs touch)
-    [ "${1:-}" = clash ] && touch "$stage/work/${last#I}"
-    ls -f "$stage/work" | LC_ALL=C sort >"$stage/before"
+    rm -rf "$stage/files"
+    mkdir "$stage/files"
+    (cd "$stage/files" && seq -f 'IMG_%06g.JPG' 0 $((files - 1)) | xargs touch)
+    [ "${1:-}" = clash ] && touch "$stage/files/${last#I}"
+    ls -f "$stage/files" | LC_ALL=C sort >"$stage/before"
 }
 
-listing() { ls -f "$stage/work" | LC_ALL=C sort; }
+listing() { ls -f "$stage/files" | LC_ALL=C sort; }
 
 # The folder holds exactly what it held before the run.
 check_as_before() {
@@ -55,7 +55,7 @@ check_run_complete() {
 
 wait_for_file() {
     for _ in $(seq 3000); do
-        [ -e "$stage/work/$1" ] && return 0
+        [ -e "$stage/files/$1" ] && return 0
         sleep 0.01
     done
     fail "$1 did not appear"
@@ -83,7 +83,7 @@ stop_display() {
 start_program() {
     mkdir -p "$stage/program"
     cp "$program" "$stage/program/kestrin"
-    printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/work" >"$stage/program/Filepath.ini"
+    printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/files" >"$stage/program/Filepath.ini"
     env --default-signal=INT,QUIT,TERM,HUP -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
         XDG_RUNTIME_DIR="$stage/runtime" "$stage/program/kestrin" 2>"$stage/stderr" &
     pid=$!
@@ -140,7 +140,7 @@ access_keys_during_run() {
     start_program
     start_run
     keys alt+a alt+c alt+e alt+r alt+s alt+d
-    [ -e "$stage/work/$last" ] || fail "the run had ended before the keys: give it more files"
+    [ -e "$stage/files/$last" ] || fail "the run had ended before the keys: give it more files"
     wait_for_box "終了"
     check_run_complete
     xdotool search --name "フォルダを指定してください。" >/dev/null && fail "the folder dialog opened"
@@ -155,7 +155,7 @@ signal_during_run() {
     start_program
     start_run
     kill -s "$1" "$pid"
-    [ -e "$stage/work/$last" ] || fail "the run had ended before the signal: give it more files"
+    [ -e "$stage/files/$last" ] || fail "the run had ended before the signal: give it more files"
     wait_for_end
     check_run_complete
 }
@@ -165,13 +165,13 @@ client_killed_during_run() {
     start_program
     start_run
     xdotool windowkill "$window"
-    [ -e "$stage/work/$last" ] || fail "the run had ended before the kill: give it more files"
+    [ -e "$stage/files/$last" ] || fail "the run had ended before the kill: give it more files"
     wait_for_end
     check_run_complete
 }
 
 # How many files have their old names.
-old_names() { ls -f "$stage/work" | grep -c '^IMG_' || true; }
+old_names() { ls -f "$stage/files" | grep -c '^IMG_' || true; }
 
 signal_during_take_back() {
     make_folder clash
@@ -192,7 +192,7 @@ signal_during_take_back() {
         sleep 0.01
     done
     kill -s TERM "$pid"
-    [ -e "$stage/work/MG_000000.JPG" ] || fail "the take-back had ended before the signal: give it more files"
+    [ -e "$stage/files/MG_000000.JPG" ] || fail "the take-back had ended before the signal: give it more files"
     wait_for_end
     check_as_before
     grep -q "ERROR" "$stage/stderr" || fail "the failed run's box was not written to standard error"
@@ -210,7 +210,7 @@ signal_during_undo() {
     keys alt+r
     wait_for_file "IMG_000000.JPG"
     kill -s TERM "$pid"
-    [ -e "$stage/work/${last#I}" ] || fail "the undo had ended before the signal: give it more files"
+    [ -e "$stage/files/${last#I}" ] || fail "the undo had ended before the signal: give it more files"
     wait_for_end
     check_as_before
 }
@@ -228,7 +228,7 @@ display_ended_during_run() {
     start_program
     start_run
     stop_display
-    [ -e "$stage/work/$last" ] || fail "the run had ended before the X server: give it more files"
+    [ -e "$stage/files/$last" ] || fail "the run had ended before the X server: give it more files"
     wait_for_end
     check_run_complete
 }
