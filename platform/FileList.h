@@ -32,11 +32,6 @@ public:
     // file hidden since, say) gets a status call of its own. The list's names stay as read.
     virtual std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name)
         = 0;
-    // Returns a time on the clock of the file system's birth times where the read gives no birth
-    // times (POSIX): no file of the last read() was born after it, and every file made once the
-    // read had returned is born after it. Returns 0 where the read gives them (Windows): the undo
-    // compares those.
-    virtual qint64 readTime() const = 0;
     // Returns how many plain files the last read() left out because their names cannot be shown
     // as text.
     virtual int unshownCount() const = 0;

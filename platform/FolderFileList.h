@@ -24,7 +24,6 @@ public:
         return m_read.files.at(index).identity(m_read.volume);
     }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override;
-    qint64 readTime() const override { return m_read.readTime; }
     int unshownCount() const override { return m_read.unshown; }
 
 private:

@@ -61,8 +61,6 @@ struct PlainFiles {
     quint64 volume = 0; // FileId::volume of every file
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
-    // FileList::readTime.
-    qint64 readTime = 0;
 };
 
 // Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or

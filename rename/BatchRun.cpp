@@ -1,5 +1,6 @@
 #include "rename/BatchRun.h"
 
+#include "platform/FileClock.h"
 #include "platform/FileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
@@ -252,7 +253,9 @@ void BatchRun::takeBack(int done, const QString &message)
 
 void BatchRun::complete()
 {
-    m_lastRun = recordCompletedRun(m_state, m_files, m_folder->identity());
+    // A file copied up by a rename (overlayfs) is born during the run: the boundary comes after
+    // the last rename.
+    m_lastRun = recordCompletedRun(m_state, m_files, m_folder->identity(), fileClockBoundary());
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     // Files the list leaves out for their names were not renamed: the user learns how many.

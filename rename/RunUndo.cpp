@@ -34,7 +34,7 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
     // only the birth time tells the two apart.
     if (now.birth == kUnknownBirth)
         return Sameness::CannotTell;
-    return now.birth <= record.readTime ? Sameness::Same : Sameness::Other;
+    return now.birth <= record.completedAt ? Sameness::Same : Sameness::Other;
 }
 
 // One undo: where each entry stands. The new names of a record are all different, so the undo's
@@ -170,12 +170,12 @@ private:
 } // namespace
 
 LastRunRecord recordCompletedRun(
-    const RunState &state, const FileList &files, const FileId &folderIdentity)
+    const RunState &state, const FileList &files, const FileId &folderIdentity, qint64 completedAt)
 {
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
     record.folderIdentity = folderIdentity;
-    record.readTime = files.readTime();
+    record.completedAt = completedAt;
     record.oldNames = state.arrOldname;
     record.newNames = state.arrNewname;
     const int count = files.count();

@@ -31,8 +31,9 @@ struct LastRunRecord {
 
     QString workFolder;
     FileId folderIdentity;
-    // When the click read the folder: a file born after it is not one the run renamed.
-    qint64 readTime = 0;
+    // When the run had completed, on the clock that stamps files (fileClockBoundary): a file
+    // born after it is not one the run renamed. Not the folder's time, which its last tool set.
+    qint64 completedAt = 0;
     QStringList oldNames; // arrOldname as the run left it
     QStringList newNames; // arrNewname as the run left it
     // Entry i, in list order, is a file whose name the run changed: its slot in the tables, and
@@ -44,10 +45,10 @@ struct LastRunRecord {
 };
 
 // Returns the record of the run that has just completed with state, over files, the list it
-// renamed (as read at its click, so entry i is still file i), in the folder of folderIdentity.
-// Reads nothing from the disk.
+// renamed (as read at its click, so entry i is still file i), in the folder of folderIdentity, at
+// completedAt (taken after its last rename). Reads nothing from the disk.
 LastRunRecord recordCompletedRun(
-    const RunState &state, const FileList &files, const FileId &folderIdentity);
+    const RunState &state, const FileList &files, const FileId &folderIdentity, qint64 completedAt);
 
 // Puts every recorded file back under its old name and returns, in list order, the files it could
 // not put back. The folder is opened once, and everything goes through its handle; when it cannot

@@ -1,4 +1,6 @@
-// The folder file list: its order, its memory between reads, and folders it cannot read.
+// The folder file list: its order, its memory between reads, and folders it cannot read; the
+// clock that tells files made before a moment from those made after it.
+#include "platform/FileClock.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
@@ -30,7 +32,7 @@ private slots:
     void keepsNamesUntilReadAgain();
     void refusesFolderItCannotRead_data();
     void refusesFolderItCannotRead();
-    void readTimeSeparatesListedFilesFromLaterOnes();
+    void fileClockBoundarySeparatesEarlierFilesFromLaterOnes();
 };
 
 // Names that differ in letter case only are one name on Windows; the POSIX test orders them.
@@ -114,33 +116,28 @@ void TestFileList::refusesFolderItCannotRead()
     QVERIFY_THROWS_EXCEPTION(OperationError, FolderHandle { path });
 }
 
-// The undo takes a file born after the run's read for a newcomer: the read time must lie between
-// the births of the files it listed and of any file made after it, even within one tick of the
-// clock that stamps files.
-void TestFileList::readTimeSeparatesListedFilesFromLaterOnes()
+// The undo takes a file born after the run's end for a newcomer: the boundary must lie between
+// the births of the files made before it and of any file made after it, even within one tick of
+// the clock that stamps files.
+void TestFileList::fileClockBoundarySeparatesEarlierFilesFromLaterOnes()
 {
+    if (kListingGivesBirthTimes)
+        QSKIP("the listing gives the birth times, which the undo compares as they are");
     TestFolder folder;
     const FolderHandle handle(folder.path());
+    const auto birthOf = [&](const QString &name) {
+        return currentFileIdentity(handle, name).value_or(FileId {}).birth;
+    };
     for (int round = 0; round < 20; ++round) {
-        QVERIFY(folder.create(u"listed%1"_s.arg(round)));
-        FolderFileList list;
-        list.read(handle);
+        const QString earlier = u"earlier%1"_s.arg(round);
         const QString later = u"later%1"_s.arg(round);
+        QVERIFY(folder.create(earlier));
+        const qint64 boundary = fileClockBoundary();
         QVERIFY(folder.create(later));
-
-        FolderFileList now;
-        now.read(handle);
-        const QStringList names = namesOf(now);
-        for (int i = 0; i < now.count(); ++i) {
-            const qint64 birth = now.currentIdentity(handle, names.at(i))->birth;
-            if (birth == kUnknownBirth)
-                QSKIP("the temporary folder's file system keeps no birth times");
-            if (now.identity(i).birth != kUnknownBirth)
-                QSKIP("the listing gives the birth times, which the undo compares as they are");
-            if (names.at(i).startsWith(u"later"_s) && names.at(i) != later)
-                continue; // made after an earlier round's read, before this one's
-            QVERIFY2((birth > list.readTime()) == (names.at(i) == later), qPrintable(names.at(i)));
-        }
+        if (birthOf(earlier) == kUnknownBirth)
+            QSKIP("the temporary folder's file system keeps no birth times");
+        QVERIFY2(birthOf(earlier) <= boundary, qPrintable(earlier));
+        QVERIFY2(birthOf(later) > boundary, qPrintable(later));
     }
 }
 

@@ -1,5 +1,6 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
+#include "platform/FileClock.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
@@ -29,6 +30,35 @@ bool renameOnDisk(const TestFolder &folder, const QString &from, const QString &
     return QFile::rename(folder.path() + from, folder.path() + to);
 }
 
+// The file list of an overlayfs folder whose files lie in the lower layer: a rename copies the
+// file up, which gives it the birth time of its rename, while its inode number stays the same.
+// The listing gives no birth times, as none does on Linux.
+class CopiedUpFileList final : public FileList {
+public:
+    void read(const FolderHandle &folder) override { m_real.read(folder); }
+    int count() const override { return m_real.count(); }
+    QString name(int index) const override { return m_real.name(index); }
+    FileId identity(int index) const override
+    {
+        FileId identity = m_real.identity(index);
+        identity.birth = kUnknownBirth;
+        return identity;
+    }
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
+    {
+        std::optional<FileId> identity = m_real.currentIdentity(folder, name);
+        if (identity && copiedUpAt.contains(name))
+            identity->birth = copiedUpAt.value(name);
+        return identity;
+    }
+    int unshownCount() const override { return m_real.unshownCount(); }
+
+    QHash<QString, qint64> copiedUpAt; // new name → the birth time its rename gave it
+
+private:
+    FolderFileList m_real;
+};
+
 } // namespace
 
 class TestUndo : public QObject {
@@ -50,6 +80,7 @@ private slots:
     void refusesWhatTheFileSystemCannotTellApart_data();
     void refusesWhatTheFileSystemCannotTellApart();
     void leavesAloneANewFileGivenTheRunsInodeNumber();
+    void putsBackFilesBornOfTheRunsOwnRenames();
 };
 
 void TestUndo::takesBackInListOrderAndChangesNoState()
@@ -371,6 +402,25 @@ void TestUndo::leavesAloneANewFileGivenTheRunsInodeNumber()
         (QStringList { kUndoIncomplete
                 + u"\n_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s,
             kUndoOff }));
+}
+
+// On overlayfs the run's renames copy its files up, so they are born during the run: they are
+// still the run's files.
+void TestUndo::putsBackFilesBornOfTheRunsOwnRenames()
+{
+    RunHarness<CopiedUpFileList> h;
+    QList<qint64> renamedAt;
+    h.renamer.beforeCall = [&](int) { renamedAt.append(fileClockBoundary()); };
+    runAddUnderscore(h);
+    QCOMPARE(renamedAt.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        h.files.copiedUpAt.insert(u"_"_s + kThree.at(i), renamedAt.at(i));
+    h.renamer.beforeCall = nullptr;
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+    QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
 }
 
 QTEST_GUILESS_MAIN(TestUndo)

@@ -22,9 +22,8 @@ inline bool isUsableInode(ino_t inode)
 // Calls visit(entry, folderFd, device) for every entry of the open folder, "." and ".."
 // included, in the order the system gives them; folderFd is the folder's handle, for calls
 // relative to it, and device the folder's, which holds every entry that can be renamed in it.
-// Returns the folder's status as it was once every entry had been read. Throws OperationError
-// with the system's reason when the folder cannot be read to its end.
-template <typename Visit> struct stat readFolder(const FolderHandle &folder, Visit &&visit)
+// Throws OperationError with the system's reason when the folder cannot be read to its end.
+template <typename Visit> void readFolder(const FolderHandle &folder, Visit &&visit)
 {
     // A description of its own, from the start, for the handle's folder (not by its path).
     const int folderFd = int(folder.native());
@@ -53,11 +52,7 @@ template <typename Visit> struct stat readFolder(const FolderHandle &folder, Vis
         closedir(dir);
         throw;
     }
-    struct stat folderStatus { };
-    if (readError == 0 && fstat(folderFd, &folderStatus) != 0)
-        readError = errno;
     closedir(dir);
     if (readError != 0)
         throw OperationError(qt_error_string(readError));
-    return folderStatus;
 }

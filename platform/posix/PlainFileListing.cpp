@@ -51,31 +51,6 @@ qint64 nanoseconds(const timespec &time)
 }
 #endif
 
-// The time the folder last changed, after the read: every listed file was made or moved in by
-// then. A file made in the same tick of the clock that stamps files could carry the same time as
-// one made after the read, so the read ends only once that clock has moved past it (the kernel
-// stamps files from the coarse clock; the wait, needed only right after a change, is below a
-// tick). Elsewhere no birth time is read, and the time is not used.
-qint64 readTimeOf([[maybe_unused]] const struct stat &folderAfterRead)
-{
-#ifdef __linux__
-    const qint64 changed = nanoseconds(folderAfterRead.st_mtim);
-    // A folder stamped ahead of this clock (by another machine, or by hand) is not waited for
-    // beyond a few ticks.
-    for (int tries = 0; tries < 50; ++tries) {
-        timespec now;
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (nanoseconds(now) > changed)
-            break;
-        const timespec pause { 0, 1'000'000 };
-        nanosleep(&pause, nullptr);
-    }
-    return changed;
-#else
-    return 0;
-#endif
-}
-
 // After a failed status call on a name: nothing where the name holds no entry, else the reason.
 std::nullopt_t noEntryOrThrow()
 {
@@ -93,25 +68,23 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
     QStringDecoder decoder(QStringConverter::Utf8,
         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     PlainFiles read;
-    const struct stat folderStatus
-        = readFolder(folder, [&](const dirent &entry, int folderFd, dev_t) {
-              const char *bytes = entry.d_name;
-              // Leading dot: hidden on POSIX, and "." and ".." are not files.
-              if (bytes[0] == '.')
-                  return;
-              if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
-                  return;
-              // A name whose text does not turn back into the same bytes could name another
-              // file. ASCII always does, which spares most names the second conversion.
-              QString name = decoder(bytes);
-              if (!isAscii(bytes) && name.toUtf8() != bytes) {
-                  ++read.unshown;
-                  return;
-              }
-              const quint64 inode = isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0;
-              read.files.append({ std::move(name), inode });
-          });
-    read.readTime = readTimeOf(folderStatus);
+    readFolder(folder, [&](const dirent &entry, int folderFd, dev_t) {
+        const char *bytes = entry.d_name;
+        // Leading dot: hidden on POSIX, and "." and ".." are not files.
+        if (bytes[0] == '.')
+            return;
+        if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
+            return;
+        // A name whose text does not turn back into the same bytes could name another
+        // file. ASCII always does, which spares most names the second conversion.
+        QString name = decoder(bytes);
+        if (!isAscii(bytes) && name.toUtf8() != bytes) {
+            ++read.unshown;
+            return;
+        }
+        const quint64 inode = isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0;
+        read.files.append({ std::move(name), inode });
+    });
     read.volume = folder.identity().volume;
 
     sortFileNames(read.files);

@@ -24,7 +24,6 @@ public:
         const std::optional<FileId> identity = m_real.currentIdentity(folder, name);
         return identity ? std::optional(faulty(name, *identity)) : std::nullopt;
     }
-    qint64 readTime() const override { return m_real.readTime(); }
     int unshownCount() const override { return m_real.unshownCount(); }
 
     bool failLookups = false;

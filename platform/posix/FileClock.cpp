@@ -1,0 +1,35 @@
+#include "platform/FileClock.h"
+
+#include <time.h>
+
+namespace {
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+qint64 now(clockid_t clock)
+{
+    timespec time;
+    clock_gettime(clock, &time);
+    return nanoseconds(time);
+}
+
+} // namespace
+
+qint64 fileClockBoundary()
+{
+    // Files are stamped from the coarse real-time clock, or since Linux 6.13 now and then from a
+    // finer time within its tick; neither is ever ahead of the precise clock, so its time is
+    // the boundary. Once the coarse clock has passed it, every file made is stamped after it.
+    const qint64 boundary = now(CLOCK_REALTIME);
+#ifdef CLOCK_REALTIME_COARSE
+    // A tick is at most 10 ms; the bound only keeps a clock set back meanwhile from holding here.
+    for (int tries = 0; tries < 100 && now(CLOCK_REALTIME_COARSE) <= boundary; ++tries) {
+        const timespec pause { 0, 1'000'000 };
+        nanosleep(&pause, nullptr);
+    }
+#endif
+    return boundary;
+}
