@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // The separator that ends the work folder and joins it to a file name.
 #ifdef Q_OS_WIN
@@ -39,6 +40,10 @@ inline QString withTrailingSeparator(QString path)
 // "..", no separator or NUL (and on Windows none of the characters names cannot hold), and its
 // text survives the round trip through the file-name encoding unchanged.
 bool isPlainFileName(const QString &name);
+
+// The length of name in the units that a file system's name limit counts (fileNameLimit): bytes
+// of the file-name encoding (UTF-8) on POSIX, UTF-16 units on Windows.
+qsizetype fileNameLength(QStringView name);
 
 // True when the file list shows a file of this name: on POSIX a leading "." hides a file; on
 // Windows hidden is an attribute, so every name is shown there.

@@ -77,6 +77,10 @@ inline constexpr bool kListingGivesBirthTimes = true;
 inline constexpr bool kListingGivesBirthTimes = false;
 #endif
 
+// The longest name, in fileNameLength's units, that the file system of the open folder holds;
+// the largest qsizetype where the system names no limit.
+qsizetype fileNameLimit(const FolderHandle &folder);
+
 // Which file the entry name of the open folder is now, as the file system reports it with one
 // status call: on POSIX its inode number and, where the file system keeps one, its birth time. A
 // link is not followed. Nothing when there is no such entry; throws OperationError with the

@@ -1,6 +1,7 @@
 #include "platform/NoReplaceRename.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
 
@@ -16,4 +17,9 @@ void NoReplaceRename::rename(
             throw OperationError(PlatformMessages::kHiddenName.arg(*name));
     }
     renameNoReplace(folder, oldName, newName);
+}
+
+qsizetype NoReplaceRename::nameLimit(const FolderHandle &folder) const
+{
+    return fileNameLimit(folder);
 }

@@ -14,4 +14,5 @@ class NoReplaceRename final : public RenameService {
 public:
     void rename(
         const FolderHandle &folder, const QString &oldName, const QString &newName) override;
+    qsizetype nameLimit(const FolderHandle &folder) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/FileClock.h"
 #include "platform/FileList.h"
+#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
@@ -15,7 +16,9 @@
 #include <QScopeGuard>
 
 #include <initializer_list>
+#include <new>
 #include <utility>
+#include <vector>
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
@@ -180,45 +183,105 @@ void BatchRun::DelRange(const RunFields &fields)
 void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
 {
     const int count = m_files.count();
+    // Written through the tables' own storage: the run owns them, and indexing a QStringList asks
+    // at every file whether it is shared.
+    QString *const oldNames = m_state.arrOldname.data();
+    QString *const newNames = m_state.arrNewname.data();
     int done = 0; // files this run has dealt with: where a take-back counts back from
-    try {
-        // Written through the tables' own storage: the run owns them, and indexing a QStringList
-        // asks at every file whether it is shared.
-        QString *const oldNames = m_state.arrOldname.data();
-        QString *const newNames = m_state.arrNewname.data();
+    int reached = 0; // files whose new name is built
+    bool renaming = false; // past the names, in the renames
+    enum class Outcome { Completed, EmptyName, Trapped };
+    // The trap's box, made before anything can run short of memory.
+    QString trapMessage = kRenameFailed;
+    const QString outOfMemoryMessage = kRenameFailed + u"\n\n"_s + kOutOfMemory;
+
+    const auto renameAll = [&]() -> Outcome {
         for (int i = 0; i < count; ++i)
             oldNames[i] = m_files.name(i);
 
-        WorkProgress progress(m_view, count, m_clock);
-        for (; done < count; ++done) {
-            progress.advance(done);
-            // The table's copy, not another one from the list: each copy of a name touches the
-            // name's own memory, which the sorted order visits out of its order in memory.
-            const QString &oldName = oldNames[done];
-            const std::optional<QString> newName = newNameOf(oldName);
+        // Every new name, and the record the undo will need, is made before the first rename: a
+        // name the file system cannot hold, or memory that runs short for them, stops the run
+        // while nothing is renamed. Where the rule stops the run at a file (an empty name, or a
+        // failure), the files before it are renamed first, as they would be one by one.
+        std::optional<Outcome> stop;
+        std::vector<bool> passedOver(size_t(count), false);
+        const qsizetype limit = m_renamer.nameLimit(*m_folder);
+        for (; reached < count; ++reached) {
+            std::optional<QString> newName;
+            try {
+                newName = newNameOf(oldNames[reached]);
+            } catch (const OperationError &) {
+                stop = Outcome::Trapped;
+                break;
+            }
             if (!newName) {
-                newNames[done] = oldName;
+                newNames[reached] = oldNames[reached];
+                passedOver[size_t(reached)] = true;
                 continue;
             }
-            newNames[done] = *newName;
-            if (emptyNameCheck == EmptyNameCheck::On && newName->isEmpty()) {
-                takeBack(done, kEmptyName);
-                return;
+            newNames[reached] = std::move(*newName);
+            if (emptyNameCheck == EmptyNameCheck::On && newNames[reached].isEmpty()) {
+                stop = Outcome::EmptyName;
+                break;
             }
-            try {
-                m_renamer.rename(*m_folder, oldName, *newName);
-            } catch (const OperationError &error) {
-                trapped(done,
-                    kRenameFailed + u"\n\n"_s
-                        + kRenameFailedFile.arg(oldName, *newName, error.reason()));
-                return;
+            if (fileNameLength(newNames[reached]) > limit) {
+                trapMessage += u"\n\n"_s
+                    + kRenameFailedFile.arg(
+                        oldNames[reached], newNames[reached], kNameTooLong.arg(limit));
+                return Outcome::Trapped;
             }
         }
+        std::optional<LastRunRecord> record;
+        if (!stop)
+            record = recordCompletedRun(m_state, m_files, m_folder->identity());
+
+        WorkProgress progress(m_view, count, m_clock);
+        renaming = true;
+        for (; done < reached; ++done) {
+            progress.advance(done);
+            if (passedOver[size_t(done)])
+                continue;
+            try {
+                m_renamer.rename(*m_folder, oldNames[done], newNames[done]);
+            } catch (const OperationError &error) {
+                trapMessage += u"\n\n"_s
+                    + kRenameFailedFile.arg(oldNames[done], newNames[done], error.reason());
+                return Outcome::Trapped;
+            }
+        }
+        if (stop)
+            return *stop;
+        // A file copied up by a rename (overlayfs) is born during the run: the boundary comes
+        // after the last rename.
+        record->completedAt = fileClockBoundary();
+        m_lastRun = std::move(record);
+        return Outcome::Completed;
+    };
+
+    // The failure trap: whatever fails before the run has completed, down to the memory for its
+    // work, takes the run back.
+    Outcome outcome = Outcome::Trapped;
+    try {
+        outcome = renameAll();
     } catch (const OperationError &) {
-        trapped(done, kRenameFailed);
-        return;
+        trapMessage = kRenameFailed;
+    } catch (const std::bad_alloc &) {
+        trapMessage = outOfMemoryMessage;
     }
-    complete();
+    switch (outcome) {
+    case Outcome::Completed:
+        complete();
+        break;
+    case Outcome::EmptyName:
+        takeBack(done, kEmptyName);
+        break;
+    case Outcome::Trapped:
+        // The names built past a file whose rename failed were never reached by the renames.
+        for (int i = done + 1; renaming && i < reached; ++i)
+            newNames[i] = QString();
+        trapped(done, trapMessage);
+        break;
+    }
 }
 
 void BatchRun::trapped(int done, const QString &message)
@@ -229,6 +292,8 @@ void BatchRun::trapped(int done, const QString &message)
     } catch (const OperationError &) {
         // Nothing uses the list before the next click reads it again, and the take-back works
         // from the tables: each of its renames reports its own failure.
+    } catch (const std::bad_alloc &) {
+        // The same, when the memory for a second listing is not there.
     }
     takeBack(done, message);
 }
@@ -245,6 +310,8 @@ void BatchRun::takeBack(int done, const QString &message)
             m_renamer.rename(*m_folder, current, original);
         } catch (const OperationError &error) {
             notPutBack.append({ current, original, error.reason() });
+        } catch (const std::bad_alloc &) {
+            notPutBack.append({ current, original, kOutOfMemory });
         }
     }
     const FileListMessage box = withNotPutBack(message, notPutBack);
@@ -253,9 +320,6 @@ void BatchRun::takeBack(int done, const QString &message)
 
 void BatchRun::complete()
 {
-    // A file copied up by a rename (overlayfs) is born during the run: the boundary comes after
-    // the last rename.
-    m_lastRun = recordCompletedRun(m_state, m_files, m_folder->identity(), fileClockBoundary());
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     // Files the list leaves out for their names were not renamed: the user learns how many.
@@ -279,6 +343,9 @@ void BatchRun::cmdUndo_Click()
             }
         } catch (const OperationError &error) {
             m_view.showMessage(error.reason(), kErrorTitle, {});
+        } catch (const std::bad_alloc &) {
+            // The files not yet put back keep the names the run gave them.
+            m_view.showMessage(kUndoIncomplete + u"\n\n"_s + kOutOfMemory, kErrorTitle, {});
         }
     }
     m_view.setUndoEnabled(false);

@@ -48,8 +48,9 @@ private:
     void ConvRange(const RunFields &fields);
     void DelRange(const RunFields &fields);
 
-    // The run pattern after validation: the old-name pass, the rename pass under the failure
-    // trap, then the completion or the take-back.
+    // The run pattern after validation: the old-name pass, every new name built and checked
+    // against the file system's limit, the rename pass, all under the failure trap, then the
+    // completion or the take-back.
     void runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck);
     // Renames files done - 1 down to 0 back to their old names and shows message with a list of
     // every file that could not be put back.

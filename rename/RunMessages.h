@@ -27,6 +27,12 @@ inline const QString kEmptyName = QStringLiteral(
 // Follows "終了しました。" when the list left out plain files; %1 is how many.
 inline const QString kUnshownFiles = QStringLiteral(
     "名前に使えない文字を含むため表示できないファイルが %1 件あり、名前を変更していません。");
+// Why a run renamed nothing: a new name longer than the work folder's file system holds; %1 is
+// its limit (in bytes of the name on Linux, in characters on Windows).
+inline const QString kNameTooLong = QStringLiteral(
+    "ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更していません");
+// Follows kRenameFailed when the memory ran short during the run, or is the undo's reason.
+inline const QString kOutOfMemory = QStringLiteral("メモリが足りません");
 // The work folder could not be read at the click; %1 is the folder, %2 the system's reason.
 inline const QString kFolderUnreadable = QStringLiteral(
     "作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。\n%1\n%2");

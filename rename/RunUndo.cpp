@@ -11,6 +11,7 @@
 
 #include <QHash>
 
+#include <new>
 #include <optional>
 
 using namespace RunMessages;
@@ -119,6 +120,10 @@ private:
             m_states[i] = State::Failed;
             m_reasons.insert(i, error.reason());
             return false;
+        } catch (const std::bad_alloc &) {
+            m_states[i] = State::Failed;
+            m_reasons.insert(i, kOutOfMemory);
+            return false;
         }
         m_states[i] = State::Done;
         return true;
@@ -170,12 +175,11 @@ private:
 } // namespace
 
 LastRunRecord recordCompletedRun(
-    const RunState &state, const FileList &files, const FileId &folderIdentity, qint64 completedAt)
+    const RunState &state, const FileList &files, const FileId &folderIdentity)
 {
     LastRunRecord record;
     record.workFolder = state.strWorkpath;
     record.folderIdentity = folderIdentity;
-    record.completedAt = completedAt;
     record.oldNames = state.arrOldname;
     record.newNames = state.arrNewname;
     const int count = files.count();

@@ -44,11 +44,12 @@ struct LastRunRecord {
     QList<qint64> births; // FileId::birth, or empty
 };
 
-// Returns the record of the run that has just completed with state, over files, the list it
-// renamed (as read at its click, so entry i is still file i), in the folder of folderIdentity, at
-// completedAt (taken after its last rename). Reads nothing from the disk.
+// The record of a run with state, over files, the list it renames (as read at its click, so entry
+// i is still file i), in the folder of folderIdentity: made with every new name built, before the
+// first rename, so that its memory is taken while nothing is renamed. The run sets completedAt
+// once it has completed. Reads nothing from the disk.
 LastRunRecord recordCompletedRun(
-    const RunState &state, const FileList &files, const FileId &folderIdentity, qint64 completedAt);
+    const RunState &state, const FileList &files, const FileId &folderIdentity);
 
 // Puts every recorded file back under its old name and returns, in list order, the files it could
 // not put back. The folder is opened once, and everything goes through its handle; when it cannot

@@ -14,7 +14,12 @@ namespace {
 
 const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
+// How a rename call fails: the system refuses it, or no memory is left for its work.
+enum class Fault { Refused, OutOfMemory };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class TestBatchRun : public QObject {
     Q_OBJECT
@@ -23,6 +28,9 @@ private slots:
     void failedRenameIsTakenBackNewestFirst_data();
     void failedRenameIsTakenBackNewestFirst();
     void takeBackGoesOnAndNamesWhatItCouldNotPutBack();
+    void nameOverTheFileSystemsLimitRenamesNothing_data();
+    void nameOverTheFileSystemsLimitRenamesNothing();
+    void nameTooLongForTheRealFileSystemRenamesNothing();
     void textWithSeparatorMovesNothingOutOfTheFolder_data();
     void textWithSeparatorMovesNothingOutOfTheFolder();
     void unreadableFolderRenamesNothing_data();
@@ -33,23 +41,29 @@ private slots:
 
 void TestBatchRun::failedRenameIsTakenBackNewestFirst_data()
 {
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("failing"); // the rename call that fails, from 1
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("newNames");
-    QTest::newRow("first") << 1 << QStringList { u"a.txt → _a.txt"_s }
-                           << QStringList { u"_a.txt"_s, {}, {}, {} };
-    QTest::newRow("middle") << 2
-                            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s,
-                                   u"_a.txt → a.txt"_s }
-                            << QStringList { u"_a.txt"_s, u"_b.txt"_s, {}, {} };
-    QTest::newRow("last") << 3
-                          << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s,
-                                 u"c.txt → _c.txt"_s, u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }
-                          << QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s, {} };
+    for (const auto &[fault, label] :
+        { std::pair(Fault::Refused, "refused"), std::pair(Fault::OutOfMemory, "out of memory") }) {
+        QTest::addRow("first %s", label) << fault << 1 << QStringList { u"a.txt → _a.txt"_s }
+                                         << QStringList { u"_a.txt"_s, {}, {}, {} };
+        QTest::addRow("middle %s", label)
+            << fault << 2
+            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"_a.txt → a.txt"_s }
+            << QStringList { u"_a.txt"_s, u"_b.txt"_s, {}, {} };
+        QTest::addRow("last %s", label)
+            << fault << 3
+            << QStringList { u"a.txt → _a.txt"_s, u"b.txt → _b.txt"_s, u"c.txt → _c.txt"_s,
+                   u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s }
+            << QStringList { u"_a.txt"_s, u"_b.txt"_s, u"_c.txt"_s, {} };
+    }
 }
 
 void TestBatchRun::failedRenameIsTakenBackNewestFirst()
 {
+    QFETCH(Fault, fault);
     QFETCH(int, failing);
     QFETCH(QStringList, calls);
     QFETCH(QStringList, newNames);
@@ -58,13 +72,16 @@ void TestBatchRun::failedRenameIsTakenBackNewestFirst()
     QVERIFY(h.folder.create(kThree));
     h.view.setStatus(kAddTextEmptyText); // an earlier rejection stays on the status line
     h.view.events.clear();
-    h.renamer.failAt = { failing };
+    (fault == Fault::Refused ? h.renamer.failAt : h.renamer.outOfMemoryAt) = { failing };
     h.click(RunOperation::AddName, addFields(u"_"_s));
 
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
     QCOMPARE(h.renamer.calls, calls);
-    QCOMPARE(
-        h.view.events, QStringList { trappedAt(calls.at(failing - 1), u"injected failure"_s) });
+    // A shortage of memory is trapped like a refused rename; the box says what ran short.
+    QCOMPARE(h.view.events,
+        QStringList { fault == Fault::Refused
+                ? trappedAt(calls.at(failing - 1), u"injected failure"_s)
+                : kTrapped + u"\n\nメモリが足りません"_s });
     QCOMPARE(h.oldNames(), kThree + QStringList { QString() });
     QCOMPARE(h.newNames(), newNames);
 }
@@ -88,6 +105,60 @@ void TestBatchRun::takeBackGoesOnAndNamesWhatItCouldNotPutBack()
         qPrintable(box));
     QVERIFY2(box.contains(u"_b.txt → b.txt（injected failure）"_s), qPrintable(box));
     QVERIFY2(!box.contains(u"_a.txt"_s), qPrintable(box));
+}
+
+void TestBatchRun::nameOverTheFileSystemsLimitRenamesNothing_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<qsizetype>("limit"); // as the file system reports it, in bytes on Linux
+    QTest::addColumn<QString>("tooLong"); // "old → new", or empty when the run completes
+    QTest::newRow("first name over") << kThree << qsizetype(5) << u"a.txt → _a.txt"_s;
+    // The names before it would fit: still none of them is renamed.
+    QTest::newRow("last name over") << QStringList { u"a.txt"_s, u"b.txt"_s, u"cc.txt"_s }
+                                    << qsizetype(6) << u"cc.txt → _cc.txt"_s;
+    QTest::newRow("every name at the limit") << kThree << qsizetype(6) << QString();
+}
+
+// Some drivers (FAT through FUSE) lose the file at a name longer than they hold instead of
+// refusing it: such a name stops the run before its first rename, as a refused rename would.
+void TestBatchRun::nameOverTheFileSystemsLimitRenamesNothing()
+{
+    QFETCH(QStringList, names);
+    QFETCH(qsizetype, limit);
+    QFETCH(QString, tooLong);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.renamer.limit = limit;
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+
+    if (tooLong.isEmpty()) {
+        QCOMPARE(h.view.events, kCompleted);
+        return;
+    }
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.view.events,
+        QStringList { trappedAt(tooLong,
+            u"ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更して"
+            u"いません"_s.arg(limit)) });
+}
+
+// The same with the temporary folder's own file system, which holds no name of 300 characters.
+void TestBatchRun::nameTooLongForTheRealFileSystemRenamesNothing()
+{
+    RunHarness h;
+    const QStringList names { u"a.txt"_s, u"b.txt"_s };
+    QVERIFY(h.folder.create(names));
+    h.click(RunOperation::AddName, addFields(QString(300, u'x')));
+
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
+    QCOMPARE(h.view.events.size(), 1);
+    QVERIFY2(h.view.events.first().startsWith(trappedAt(
+                 u"a.txt → "_s + QString(300, u'x') + u"a.txt"_s, u"ファイルシステムの上限（"_s)
+                                                  .chopped(1)),
+        qPrintable(h.view.events.first()));
 }
 
 void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder_data()

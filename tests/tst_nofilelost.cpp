@@ -33,6 +33,10 @@ public:
         if (oldName != newName)
             faulty.rename(folder, oldName, newName);
     }
+    qsizetype nameLimit(const FolderHandle &folder) const override
+    {
+        return faulty.nameLimit(folder);
+    }
 
     FaultyRename faulty;
 };

@@ -1,6 +1,7 @@
 // What only POSIX file systems can hold: hard links, special files, names that are not text,
 // names that hide a file.
 #include "platform/EndRequests.h"
+#include "platform/FileNames.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
@@ -59,6 +60,8 @@ private slots:
     void fifoInTheFolderPlaceIsRefusedAtOnce();
     void madeUpInodeNumbersTellNoFile_data();
     void madeUpInodeNumbersTellNoFile();
+    void nameLengthCountsTheBytesOfTheFileName_data();
+    void nameLengthCountsTheBytesOfTheFileName();
     void undoGoesByTheFileClockWhateverTheFolderTime_data();
     void undoGoesByTheFileClockWhateverTheFolderTime();
 };
@@ -367,45 +370,62 @@ void TestPlatformPosix::madeUpInodeNumbersTellNoFile()
     QFETCH(quint64, inode);
     QFETCH(bool, usable);
     QCOMPARE(isUsableInode(ino_t(inode)), usable);
-    void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime_data()
-    {
-        QTest::addColumn<qint64>("folderTimeShift"); // seconds from now, set before the run
-        QTest::newRow("folder time this second") << qint64(0);
-        // A folder copied from a machine whose clock was ahead, or touched by hand.
-        QTest::newRow("folder time two hours ahead") << qint64(2 * 3600);
-        // A folder made by cp -a, tar or rsync -a: its time is its source's.
-        QTest::newRow("folder time six years behind") << qint64(-6 * 365 * 24 * 3600);
-    }
+}
 
-    // A file removed after the run and made anew under its name, with the run's inode number (as
-    // ext4 gives it): only its birth after the run tells it apart, whatever the folder's own time.
-    void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
-    {
-        QFETCH(qint64, folderTimeShift);
-        RunHarness<FaultyFileList> h;
-        QVERIFY(h.folder.create(kThree));
-        const timespec shifted[2] = { { std::time(nullptr) + folderTimeShift, 0 },
-            { std::time(nullptr) + folderTimeShift, 0 } };
-        QCOMPARE(
-            ::utimensat(AT_FDCWD, QFile::encodeName(h.folder.path()).constData(), shifted, 0), 0);
-        h.click(RunOperation::AddName, addFields(u"_"_s));
-        QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
-        h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
-        QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
-        QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
-        if (currentFileIdentity(FolderHandle(h.folder.path()), u"_b.txt"_s)->birth == kUnknownBirth)
-            QSKIP("the temporary folder's file system keeps no birth times");
+void TestPlatformPosix::nameLengthCountsTheBytesOfTheFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII") << u"photo.jpg"_s;
+    QTest::newRow("two-byte letters") << u"café-ßü"_s;
+    QTest::newRow("Japanese") << u"写真の名前.jpg"_s;
+    QTest::newRow("outside the BMP") << u"😀x😀"_s;
+}
 
-        h.run.cmdUndo_Click();
+// File systems limit a name in bytes here: the length must be that of its UTF-8.
+void TestPlatformPosix::nameLengthCountsTheBytesOfTheFileName()
+{
+    QFETCH(QString, name);
+    QCOMPARE(fileNameLength(name), name.toUtf8().size());
+}
 
-        QCOMPARE(h.folder.contents(),
-            (QMap<QString, QByteArray> {
-                { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }));
-        QCOMPARE(h.view.events,
-            (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_b.txt → b.txt（"_s
-                    + RunMessages::kReplacedSinceRun + u"）"_s,
-                ExpectedOutputs::kUndoOff }));
-    }
+void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime_data()
+{
+    QTest::addColumn<qint64>("folderTimeShift"); // seconds from now, set before the run
+    QTest::newRow("folder time this second") << qint64(0);
+    // A folder copied from a machine whose clock was ahead, or touched by hand.
+    QTest::newRow("folder time two hours ahead") << qint64(2 * 3600);
+    // A folder made by cp -a, tar or rsync -a: its time is its source's.
+    QTest::newRow("folder time six years behind") << qint64(-6 * 365 * 24 * 3600);
+}
 
-    QTEST_GUILESS_MAIN(TestPlatformPosix)
+// A file removed after the run and made anew under its name, with the run's inode number (as
+// ext4 gives it): only its birth after the run tells it apart, whatever the folder's own time.
+void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
+{
+    QFETCH(qint64, folderTimeShift);
+    RunHarness<FaultyFileList> h;
+    QVERIFY(h.folder.create(kThree));
+    const timespec shifted[2] = { { std::time(nullptr) + folderTimeShift, 0 },
+        { std::time(nullptr) + folderTimeShift, 0 } };
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(h.folder.path()).constData(), shifted, 0), 0);
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
+    h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
+    QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
+    QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
+    if (currentFileIdentity(FolderHandle(h.folder.path()), u"_b.txt"_s)->birth == kUnknownBirth)
+        QSKIP("the temporary folder's file system keeps no birth times");
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(),
+        (QMap<QString, QByteArray> {
+            { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }));
+    QCOMPARE(h.view.events,
+        (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_b.txt → b.txt（"_s
+                + RunMessages::kReplacedSinceRun + u"）"_s,
+            ExpectedOutputs::kUndoOff }));
+}
+
+QTEST_GUILESS_MAIN(TestPlatformPosix)
 #include "tst_platform_posix.moc"

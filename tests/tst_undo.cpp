@@ -73,6 +73,7 @@ private slots:
     void leavesAloneAndNamesWhatChangedSinceTheRun();
     void putsBackEveryEntryBlockedByALaterOne_data();
     void putsBackEveryEntryBlockedByALaterOne();
+    void goesOnWhenMemoryRunsShortAtARename();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableEntriesPutNothingBackAndSayWhy();
@@ -332,6 +333,20 @@ void TestUndo::unreadableEntriesPutNothingBackAndSayWhy()
                 + u"\n_b.txt → b.txt（Permission denied）"_s
                 + u"\n_c.txt → c.txt（Permission denied）"_s,
             kUndoOff }));
+}
+
+void TestUndo::goesOnWhenMemoryRunsShortAtARename()
+{
+    RunHarness h;
+    runAddUnderscore(h);
+    h.renamer.outOfMemoryAt = { 2, 4 }; // _b.txt, at its first try and at its retry
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(),
+        (Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
+    QCOMPARE(h.view.events,
+        (QStringList { kUndoIncomplete + u"\n_b.txt → b.txt（メモリが足りません）"_s, kUndoOff }));
 }
 
 void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()

@@ -28,6 +28,17 @@ bool isPlainFileName(const QString &name)
 #endif
 }
 
+qsizetype fileNameLength(QStringView name)
+{
+    // UTF-8 without building it: a surrogate pair is four bytes, two for each of its units.
+    qsizetype bytes = 0;
+    for (const QChar unit : name) {
+        const char16_t c = unit.unicode();
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : QChar::isSurrogate(c) ? 2 : 3;
+    }
+    return bytes;
+}
+
 bool isShownFileName(const QString &name)
 {
     return !name.startsWith(u'.');

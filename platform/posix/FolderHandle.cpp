@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include <cerrno>
 
 FolderHandle::FolderHandle(const QString &path)
@@ -33,4 +35,11 @@ FolderHandle::FolderHandle(const QString &path)
 FolderHandle::~FolderHandle()
 {
     ::close(int(m_native));
+}
+
+qsizetype fileNameLimit(const FolderHandle &folder)
+{
+    // The file system's own limit in bytes (f_namelen on Linux); -1 without errno is no limit.
+    const long limit = fpathconf(int(folder.native()), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : std::numeric_limits<qsizetype>::max();
 }

@@ -35,6 +35,11 @@ bool isPlainFileName(const QString &name)
     return !isReservedDeviceName(name);
 }
 
+qsizetype fileNameLength(QStringView name)
+{
+    return name.size();
+}
+
 bool isShownFileName(const QString &)
 {
     return true;

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <limits>
+
 namespace {
 
 // Wine gives a folder's last change as its creation time, so every rename inside it would make it
@@ -53,4 +55,15 @@ FolderHandle::FolderHandle(const QString &path)
 FolderHandle::~FolderHandle()
 {
     CloseHandle(reinterpret_cast<HANDLE>(m_native));
+}
+
+qsizetype fileNameLimit(const FolderHandle &folder)
+{
+    // The volume's maximum component length, in UTF-16 units (255 on NTFS and FAT's long names).
+    DWORD limit = 0;
+    if (!GetVolumeInformationByHandleW(reinterpret_cast<HANDLE>(folder.native()), nullptr, 0,
+            nullptr, &limit, nullptr, nullptr, 0)
+        || limit == 0)
+        return std::numeric_limits<qsizetype>::max();
+    return qsizetype(limit);
 }

@@ -7,11 +7,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <new>
+#include <optional>
 
 // The real no-replace rename, except that the calls numbered in failAt (from 1, take-backs
-// included) fail without touching the disk. calls records every request as "old → new".
-// beforeCall, when set, runs before each call with its number: a test changes the disk there,
-// between two renames, as another process could.
+// included) fail without touching the disk, and those in outOfMemoryAt throw std::bad_alloc.
+// calls records every request as "old → new". beforeCall, when set, runs before each call with
+// its number: a test changes the disk there, between two renames, as another process could. The
+// name limit is the file system's unless limit says otherwise.
 class FaultyRename final : public RenameService {
 public:
     void rename(const FolderHandle &folder, const QString &oldName, const QString &newName) override
@@ -22,10 +25,18 @@ public:
             beforeCall(call);
         if (failAt.contains(call))
             throw OperationError(QStringLiteral("injected failure"));
+        if (outOfMemoryAt.contains(call))
+            throw std::bad_alloc();
         m_real.rename(folder, oldName, newName);
+    }
+    qsizetype nameLimit(const FolderHandle &folder) const override
+    {
+        return limit ? *limit : m_real.nameLimit(folder);
     }
 
     QSet<int> failAt;
+    QSet<int> outOfMemoryAt; // calls that find no memory for their work
+    std::optional<qsizetype> limit; // the name limit reported instead of the file system's
     QStringList calls;
     std::function<void(int call)> beforeCall;
 
