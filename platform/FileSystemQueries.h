@@ -16,5 +16,11 @@ bool folderWritable(const QString &folder);
 // system ignores case. A missing path is the same as nothing.
 bool sameExistingPath(const QString &first, const QString &second);
 
+// The user's home folder, with the platform's separators: on POSIX HOME where it names an existing
+// folder by an absolute path, else the one the user database gives where that exists; on Windows
+// the user's profile folder. Empty when there is none: the caller then has no home to fall back to
+// (Qt's own answer would be the root folder).
+QString userHomeFolder();
+
 // The program file that is running, as a full path with the platform's separators.
 QString applicationFile();

@@ -14,12 +14,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The folder that holds the user's program settings: on Linux $XDG_CONFIG_HOME, which counts
-// only as an absolute path, else ~/.config.
-QString userSettingsRoot()
+// only as an absolute path, else ~/.config of the home folder found; empty without either.
+QString userSettingsRoot(const QString &home)
 {
     const QString location
         = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir::isAbsolutePath(location) ? location : QDir::homePath() + u"/.config"_s;
+    // Qt makes ~/.config from HOME alone, which may be unset or name no folder.
+    const QString qtDefault = QDir::homePath() + u"/.config"_s;
+    if (QDir::isAbsolutePath(location) && QDir::cleanPath(location) != QDir::cleanPath(qtDefault))
+        return location;
+    return home.isEmpty() ? QString() : home + u"/.config"_s;
 }
 
 } // namespace
@@ -41,8 +45,12 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
     places.executable = location.executable;
     places.installed = inInstallFolder || !location.folderWritable;
     if (places.installed) {
-        places.settingsFolder = QDir::toNativeSeparators(userSettingsRoot() + u"/kestrin"_s);
-        places.fallbackFolder = QDir::toNativeSeparators(QDir::homePath());
+        // Without a home there is no folder to fall back to, nor one for the settings file.
+        const QString home = userHomeFolder();
+        const QString settingsRoot = userSettingsRoot(home);
+        if (!settingsRoot.isEmpty())
+            places.settingsFolder = QDir::toNativeSeparators(settingsRoot + u"/kestrin"_s);
+        places.fallbackFolder = home;
     } else {
         places.settingsFolder = programFolder;
         places.fallbackFolder = programFolder;

@@ -13,7 +13,8 @@ struct ProgramLocation {
 // Where this run keeps its settings and which folder it works on when none is remembered. A copy
 // run from a folder the build installs into, or from a folder the user cannot write, is
 // installed: its settings file is "kestrin/Filepath.ini" in the user's settings folder
-// ($XDG_CONFIG_HOME, else ~/.config, on Linux) and the fallback is the user's home folder. Any
+// ($XDG_CONFIG_HOME, else ~/.config, on Linux) and the fallback is the user's home folder; a user
+// without a home folder has neither (both empty) unless $XDG_CONFIG_HOME names one. Any
 // other copy is portable: the settings file and the fallback are the program's own folder.
 struct ProgramPlaces {
     bool installed = false;

@@ -23,6 +23,9 @@ namespace {
 
 QString Getinfo(const QString &key, const QString &settingsFolder)
 {
+    // No folder for the settings file (an installed copy of a user with no home): no file.
+    if (settingsFolder.isEmpty())
+        return key == u"returnpath"_s ? QString() : kNothing;
     const QString path = withTrailingSeparator(settingsFolder) + u"Filepath.ini"_s;
     if (key == u"returnpath"_s)
         return path;
@@ -48,6 +51,8 @@ QString Getinfo(const QString &key, const QString &settingsFolder)
 void writeWorkFolder(const QString &folder, const QString &settingsFolder)
 {
     const QString path = Getinfo(u"returnpath"_s, settingsFolder);
+    if (path.isEmpty())
+        throw OperationError(SettingsMessages::kNoSettingsFolder);
     // One line per setting: a line break in the path would end it early, and the file would
     // read back as another folder.
     if (folder.contains(u'\n') || folder.contains(u'\r'))

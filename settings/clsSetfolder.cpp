@@ -10,6 +10,8 @@
 #include "settings/basFileset.h"
 #include "settings/basInfodrv.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 clsSetfolder::clsSetfolder(
@@ -27,13 +29,17 @@ void clsSetfolder::SetBegin()
         return;
     const QString remembered = basInfodrv::Getinfo(u"DEFAULTPATH"_s, m_settingsFolder);
     // An empty value names no folder; the lookup ends every other value in the separator. A path
-    // that does not survive the file-name encoding could name another folder than the one meant.
-    if (remembered != basInfodrv::kNothing && survivesFileNameEncoding(remembered)
-        && folderExists(remembered)) {
+    // that does not survive the file-name encoding could name another folder than the one meant,
+    // and a relative one would depend on the folder the program was started from.
+    if (remembered != basInfodrv::kNothing && QDir::isAbsolutePath(remembered)
+        && survivesFileNameEncoding(remembered) && folderExists(remembered)) {
         objLabel->setCaption(remembered);
         return;
     }
-    objLabel->setCaption(withTrailingSeparator(m_fallbackFolder));
+    // Without a fallback folder (an installed copy of a user with no home) the label stays
+    // empty, and a run says that no work folder is set.
+    objLabel->setCaption(
+        m_fallbackFolder.isEmpty() ? QString() : withTrailingSeparator(m_fallbackFolder));
 }
 
 void clsSetfolder::Opendlg()

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,6 +55,8 @@ private slots:
     void userSettingsFolder_data();
     void userSettingsFolder();
     void installedWriteLandsInUserSettings();
+    void homeFromTheUserDatabaseWhereHomeNamesNoFolder_data();
+    void homeFromTheUserDatabaseWhereHomeNamesNoFolder();
     void portableRunLeavesProgramFilesAlone();
     void ownFilesLeftOutOnlyInTheirFolder();
     void folderWritableAsTheSystemSays();
@@ -292,6 +297,41 @@ void TestProgramPlaces::sameExistingPathNeedsBothToExist()
     QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"missing"_s)));
     QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"gone"_s)));
     QVERIFY(!sameExistingPath(m_root->path(), inRoot(u"missing"_s)));
+}
+
+void TestProgramPlaces::homeFromTheUserDatabaseWhereHomeNamesNoFolder_data()
+{
+    QTest::addColumn<QByteArray>("home"); // null: unset
+    QTest::newRow("HOME unset") << QByteArray();
+    QTest::newRow("HOME empty") << QByteArray("");
+    QTest::newRow("HOME a file") << QByteArray("<file>");
+    QTest::newRow("HOME a folder that is gone") << QByteArray("<gone>");
+    QTest::newRow("HOME relative") << QByteArray("home");
+}
+
+// Qt's home would be the root folder here, and a run would rename the files there.
+void TestProgramPlaces::homeFromTheUserDatabaseWhereHomeNamesNoFolder()
+{
+    QFETCH(QByteArray, home);
+    const passwd *user = getpwuid(getuid());
+    if (!user || !QFileInfo(QFile::decodeName(user->pw_dir)).isDir())
+        QSKIP("the user database gives this user no home folder");
+    const QString databaseHome = QFile::decodeName(user->pw_dir);
+    QVERIFY(writeBytes(inRoot(u"file"_s), "x"));
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_root->path())); // where a relative "home" would be found
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME",
+            home.replace("<file>", QFile::encodeName(inRoot(u"file"_s)))
+                .replace("<gone>", QFile::encodeName(inRoot(u"gone"_s))));
+    qunsetenv("XDG_CONFIG_HOME");
+
+    const ProgramPlaces places = decideProgramPlaces({ inRoot(u"kestrin"_s), {}, false });
+    QVERIFY(QDir::setCurrent(startFolder));
+    QCOMPARE(places.fallbackFolder, databaseHome);
+    QCOMPARE(places.settingsFolder, databaseHome + u"/.config/kestrin"_s);
 }
 
 QTEST_MAIN(TestProgramPlaces)

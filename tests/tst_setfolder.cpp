@@ -36,6 +36,7 @@ private slots:
     void setBegin_data();
     void setBegin();
     void setBeginInRootFolder();
+    void withoutHomeNothingIsFallenBackOnOrRemembered();
 
     void opendlgConfirmed_data();
     void opendlgConfirmed();
@@ -87,6 +88,9 @@ void TestSetfolder::setBegin_data()
     QTest::newRow("no DEFAULTPATH line: program's folder")
         << QByteArray("[DEFAULT]\r\n") << u"app"_s;
     QTest::newRow("key alone: program's folder") << QByteArray("DEFAULTPATH\r\n") << u"app"_s;
+    // It would name a folder only relative to wherever the program was started from.
+    QTest::newRow("relative path to an existing folder: program's folder")
+        << QByteArray("DEFAULTPATH=photos\r\n") << u"app"_s;
 }
 
 void TestSetfolder::setBegin()
@@ -104,9 +108,13 @@ void TestSetfolder::setBegin()
     if (!contents.isNull())
         QVERIFY(writeBytes(settingsFile(), contents));
 
+    // A relative path would find photos from here.
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_app));
     clsSetfolder setfolder(m_picker, m_messages, m_app, m_app);
     setfolder.Setobj(m_label);
     setfolder.SetBegin();
+    QVERIFY(QDir::setCurrent(startFolder));
 
     QCOMPARE(m_label.text, expected == u"app"_s ? m_app + kPathSeparator : photos);
     QVERIFY(m_messages.events.isEmpty());
@@ -125,6 +133,27 @@ void TestSetfolder::setBeginInRootFolder()
 
     QCOMPARE(m_label.text, root);
     QVERIFY(!m_label.text.endsWith(QString(2, kPathSeparator)));
+}
+
+// An installed copy of a user with no home folder has no fallback folder and no place for the
+// settings file: the label stays empty (a run then says that no folder is set), and a chosen
+// folder is used but not remembered.
+void TestSetfolder::withoutHomeNothingIsFallenBackOnOrRemembered()
+{
+    clsSetfolder setfolder(m_picker, m_messages, QString(), QString());
+    setfolder.Setobj(m_label);
+    setfolder.SetBegin();
+    QCOMPARE(m_label.text, QString());
+
+    const QString photos = inApp(u"photos"_s);
+    QVERIFY(QDir().mkpath(photos));
+    m_picker.answer = photos;
+    setfolder.Opendlg();
+    QCOMPARE(m_label.text, photos + kPathSeparator);
+    QCOMPARE(m_messages.events,
+        QStringList { kNotRemembered + u"選んだフォルダはこのまま使えます。\n"_s
+            + u"ホームフォルダが見つからないため、設定ファイルを置く場所がありません。"_s });
+    QVERIFY(!QFile::exists(QDir::rootPath() + u"Filepath.ini"_s));
 }
 
 void TestSetfolder::opendlgConfirmed_data()
