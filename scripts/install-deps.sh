@@ -3,7 +3,7 @@
 #   build       compile Kestrin and its tests with Debian's hardening flags, and render its icons
 #   run         show its Japanese captions and Qt's own texts in Japanese
 #   test        run every test (the installed tree, the packages with lintian and rpm, the window
-#               under Xvfb)
+#               under Xvfb, the NTFS and FAT images)
 #   screenshot  make the README's picture under a virtual display
 #   windows     cross-build it for Windows (and Qt's base from source), test it under Wine
 # Other arguments are taken as package names. Safe to run again; works as root or through sudo.
@@ -17,7 +17,8 @@ for need in "$@"; do
     case "$need" in
     build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin dpkg-dev) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
-    test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm) ;;
+    test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm
+        ntfs-3g dosfstools fusefat) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
         dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core) ;;

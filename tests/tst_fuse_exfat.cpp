@@ -10,41 +10,16 @@
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
+#include "tests/support/SystemTools.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The tool's path, in the system folders too, which a test's PATH may leave out.
-QString tool(const QString &name)
-{
-    const QString found = QStandardPaths::findExecutable(name);
-    return found.isEmpty()
-        ? QStandardPaths::findExecutable(name, { u"/usr/sbin"_s, u"/sbin"_s, u"/usr/bin"_s })
-        : found;
-}
-
-// Runs a tool; its trimmed standard output, or nothing when it failed.
-std::optional<QString> runTool(const QString &name, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool(name), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
 
 class TestFuseExfat : public QObject {
     Q_OBJECT
@@ -68,23 +43,24 @@ void TestFuseExfat::initTestCase()
     if (geteuid() != 0 || !QFile::exists(u"/dev/fuse"_s))
         QSKIP("needs root and /dev/fuse to mount an image");
     for (const QString &name : { u"mkfs.exfat"_s, u"mount.exfat-fuse"_s, u"losetup"_s })
-        if (tool(name).isEmpty())
+        if (systemTool(name).isEmpty())
             QSKIP(qPrintable(name + u" is not installed"_s));
     QVERIFY(m_dir.isValid());
     const QString image = m_dir.filePath(u"exfat.img"_s);
     QFile file(image);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024));
     file.close();
-    if (!runTool(u"mkfs.exfat"_s, { image }))
+    if (!runSystemTool(u"mkfs.exfat"_s, { image }))
         QSKIP("mkfs.exfat failed");
-    const std::optional<QString> loop = runTool(u"losetup"_s, { u"-f"_s, u"--show"_s, image });
+    const std::optional<QString> loop
+        = runSystemTool(u"losetup"_s, { u"-f"_s, u"--show"_s, image });
     if (!loop)
         QSKIP("no loop device for the image");
     m_loop = *loop;
     m_mount = m_dir.filePath(u"mount"_s);
     QVERIFY(QDir().mkpath(m_mount));
-    if (!runTool(u"mount.exfat-fuse"_s, { m_loop, m_mount })) {
-        runTool(u"losetup"_s, { u"-d"_s, m_loop });
+    if (!runSystemTool(u"mount.exfat-fuse"_s, { m_loop, m_mount })) {
+        runSystemTool(u"losetup"_s, { u"-d"_s, m_loop });
         m_loop.clear();
         QSKIP("mount.exfat-fuse could not mount the image");
     }
@@ -94,8 +70,8 @@ void TestFuseExfat::cleanupTestCase()
 {
     if (m_loop.isEmpty())
         return;
-    runTool(u"umount"_s, { m_mount });
-    runTool(u"losetup"_s, { u"-d"_s, m_loop });
+    runSystemTool(u"umount"_s, { m_mount });
+    runSystemTool(u"losetup"_s, { u"-d"_s, m_loop });
 }
 
 // Each test works in a fresh folder of the image.

@@ -12,11 +12,13 @@
 #include <sys/stat.h>
 #ifdef __linux__
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #endif
 #include <time.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -48,6 +50,26 @@ bool isAscii(const char *bytes)
 qint64 nanoseconds(const timespec &time)
 {
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The NTFS creation time that ntfs-3g, which gives statx no birth time, offers as an extended
+// attribute: 100 ns since 1601, little-endian. Asked through the folder's descriptor in /proc,
+// which needs no right to open the file; a link is not followed.
+qint64 ntfsCreationTime(int folderFd, const char *name)
+{
+    char path[64 + 4096];
+    if (snprintf(path, sizeof path, "/proc/self/fd/%d/%s", folderFd, name) >= int(sizeof path))
+        return kUnknownBirth;
+    unsigned char value[8];
+    if (lgetxattr(path, "system.ntfs_crtime", value, sizeof value) != ssize_t(sizeof value))
+        return kUnknownBirth;
+    quint64 ticks = 0;
+    for (int i = 7; i >= 0; --i)
+        ticks = (ticks << 8) | value[i];
+    constexpr quint64 k1601To1970 = 116'444'736'000'000'000; // in 100 ns
+    if (ticks < k1601To1970)
+        return kUnknownBirth;
+    return qint64(ticks - k1601To1970) * 100;
 }
 #endif
 
@@ -102,7 +124,7 @@ std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QStr
         return noEntryOrThrow();
     const qint64 birth = (status.stx_mask & STATX_BTIME)
         ? nanoseconds({ time_t(status.stx_btime.tv_sec), long(status.stx_btime.tv_nsec) })
-        : kUnknownBirth;
+        : ntfsCreationTime(folderFd, bytes.data());
     return FileId { quint64(makedev(status.stx_dev_major, status.stx_dev_minor)),
         isUsableInode(status.stx_ino) ? quint64(status.stx_ino) : 0, birth };
 #else

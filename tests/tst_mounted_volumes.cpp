@@ -1,0 +1,193 @@
+// On real volumes that behave unlike a local ext4 folder: overlayfs, whose renames copy a file up
+// and give it a new birth time; NTFS through ntfs-3g, which gives statx no birth time but keeps
+// the creation time as an extended attribute; and FAT, whose names have a length limit. Each runs
+// only as root with what its mount needs (/dev/fuse, mkntfs and ntfs-3g, mkfs.vfat and a FAT
+// driver), and skips itself elsewhere.
+#include "platform/FolderFileList.h"
+#include "platform/NoReplaceRename.h"
+#include "rename/BatchRun.h"
+#include "rename/RunMessages.h"
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/RunHarness.h"
+#include "tests/support/SystemTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
+
+namespace {
+
+const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+
+bool createFiles(const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(name.toUtf8()) != name.size())
+            return false;
+    }
+    return true;
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A run over the files of folder through the real file list and rename.
+struct RealRun {
+    FolderFileList files;
+    NoReplaceRename renamer;
+    RecordingView view;
+    BatchRun run { files, renamer, view };
+};
+
+// An image file of sizeMiB in dir, made by mkfs with arguments (the image's path last).
+std::optional<QString> makeImage(
+    const QTemporaryDir &dir, int sizeMiB, const QString &mkfs, QStringList arguments)
+{
+    const QString image = dir.filePath(u"volume.img"_s);
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(sizeMiB) * 1024 * 1024))
+        return std::nullopt;
+    file.close();
+    arguments.append(image);
+    if (!runSystemTool(mkfs, arguments))
+        return std::nullopt;
+    return image;
+}
+
+} // namespace
+
+class TestMountedVolumes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void overlayUndoPutsBackCopiedUpFiles();
+    void ntfsUndoTellsTheRunsFilesFromNewcomers();
+    void fatNameOverTheLimitRenamesNothing();
+
+private:
+    // Mounts with the tool and its arguments, the mount point last; skips the test when it fails.
+    bool mount(const QString &tool, QStringList arguments, const QString &mountPoint);
+};
+
+void TestMountedVolumes::initTestCase()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to mount a volume");
+}
+
+bool TestMountedVolumes::mount(
+    const QString &tool, QStringList arguments, const QString &mountPoint)
+{
+    if (systemTool(tool).isEmpty())
+        return false;
+    arguments.append(mountPoint);
+    return QDir().mkpath(mountPoint) && runSystemTool(tool, arguments).has_value();
+}
+
+// Every file lies in the lower layer: the run's renames copy them up, so each is born during the
+// run. They are still the run's files.
+void TestMountedVolumes::overlayUndoPutsBackCopiedUpFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : { u"lower"_s, u"upper"_s, u"work"_s })
+        QVERIFY(QDir().mkpath(dir.filePath(name)));
+    QVERIFY(createFiles(dir.filePath(u"lower/"_s), kThree));
+    const QString merged = dir.filePath(u"merged"_s);
+    if (!mount(u"mount"_s,
+            { u"-t"_s, u"overlay"_s, u"overlay"_s, u"-o"_s,
+                u"lowerdir=%1,upperdir=%2,workdir=%3"_s.arg(
+                    dir.filePath(u"lower"_s), dir.filePath(u"upper"_s), dir.filePath(u"work"_s)) },
+            merged))
+        QSKIP("overlayfs could not be mounted");
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { merged }); });
+    const QString work = merged + u'/';
+
+    RealRun r;
+    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s));
+    QCOMPARE(r.view.takeEvents(), kCompleted);
+    r.run.cmdUndo_Click();
+
+    QCOMPARE(r.view.events, (QStringList { kFinished, kUndoOff }));
+    QCOMPARE(namesIn(work), kThree);
+}
+
+// ntfs-3g gives stable MFT numbers as inodes and the creation time as system.ntfs_crtime: the
+// undo puts back the run's files and leaves alone a file made anew under one of their names.
+void TestMountedVolumes::ntfsUndoTellsTheRunsFilesFromNewcomers()
+{
+    if (!QFile::exists(u"/dev/fuse"_s) || systemTool(u"mkntfs"_s).isEmpty())
+        QSKIP("needs /dev/fuse and mkntfs");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> image
+        = makeImage(dir, 16, u"mkntfs"_s, { u"-F"_s, u"-q"_s, u"-f"_s });
+    QVERIFY(image);
+    const QString mountPoint = dir.filePath(u"ntfs"_s);
+    if (!mount(u"ntfs-3g"_s, { *image }, mountPoint))
+        QSKIP("ntfs-3g could not mount the image");
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { mountPoint }); });
+    const QString work = mountPoint + u'/';
+    QVERIFY(createFiles(work, kThree));
+
+    RealRun r;
+    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s));
+    QCOMPARE(r.view.takeEvents(), kCompleted);
+    QVERIFY(QFile::remove(work + u"_b.txt"_s));
+    QVERIFY(createFiles(work, { u"_b.txt"_s }));
+    r.run.cmdUndo_Click();
+
+    QCOMPARE(namesIn(work), (QStringList { u"_b.txt"_s, u"a.txt"_s, u"c.txt"_s }));
+    QCOMPARE(r.view.events,
+        (QStringList {
+            kUndoIncomplete + u"\n_b.txt → b.txt（"_s + RunMessages::kReplacedSinceRun + u"）"_s,
+            kUndoOff }));
+}
+
+// FAT holds names of up to 255 characters; the run refuses a longer one before its first rename,
+// so no file is lost.
+void TestMountedVolumes::fatNameOverTheLimitRenamesNothing()
+{
+    if (systemTool(u"mkfs.vfat"_s).isEmpty())
+        QSKIP("needs mkfs.vfat");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> image = makeImage(dir, 8, u"mkfs.vfat"_s, {});
+    QVERIFY(image);
+    const QString mountPoint = dir.filePath(u"fat"_s);
+    // The kernel's driver where it has one, else the FUSE driver, which deletes the file it is
+    // asked to give a name longer than it holds.
+    if (!mount(u"mount"_s, { u"-o"_s, u"loop"_s, *image }, mountPoint)
+        && !(QFile::exists(u"/dev/fuse"_s)
+            && mount(u"fusefat"_s, { u"-o"_s, u"rw+"_s, *image }, mountPoint)))
+        QSKIP("the FAT image could not be mounted");
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { mountPoint }); });
+    const QString work = mountPoint + u'/';
+    QVERIFY(createFiles(work, kThree));
+
+    RealRun r;
+    const QString text(251, u'x'); // 256 characters with "a.txt"
+    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(text));
+
+    QCOMPARE(namesIn(work), kThree);
+    QCOMPARE(r.view.events.size(), 1);
+    QVERIFY2(
+        r.view.events.first().startsWith(
+            trappedAt(u"a.txt → "_s + text + u"a.txt"_s, u"ファイルシステムの上限（"_s).chopped(1)),
+        qPrintable(r.view.events.first()));
+}
+
+QTEST_GUILESS_MAIN(TestMountedVolumes)
+#include "tst_mounted_volumes.moc"
