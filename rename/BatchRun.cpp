@@ -55,22 +55,28 @@ void BatchRun::cmdFrmmain_Click(
     // The folder is opened once: the list's re-read, with which a click begins, and every rename
     // of the click go through this one handle, so a folder that another process renames or
     // replaces meanwhile is not followed.
+    // The listing and the tables are made before anything is renamed: without the memory for
+    // them, nothing is.
     std::optional<FolderHandle> folder;
     try {
         folder.emplace(workFolder);
         m_files.read(*folder);
+        // The handle's path is the work folder in the form that file names are joined to.
+        m_state.strWorkpath = folder->path();
+        const qsizetype slotCount = m_files.count() + 1;
+        m_state.arrOldname = QStringList(slotCount);
+        m_state.arrNewname = QStringList(slotCount);
     } catch (const OperationError &error) {
         m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle, {});
+        return;
+    } catch (const std::bad_alloc &) {
+        m_state.arrOldname.clear();
+        m_state.arrNewname.clear();
+        m_view.showMessage(kFolderUnreadable.arg(workFolder, kOutOfMemory), kErrorTitle, {});
         return;
     }
     m_folder = &*folder;
     const auto closeFolder = qScopeGuard([this] { m_folder = nullptr; });
-
-    // The handle's path is the work folder in the form that file names are joined to.
-    m_state.strWorkpath = folder->path();
-    const qsizetype slotCount = m_files.count() + 1;
-    m_state.arrOldname = QStringList(slotCount);
-    m_state.arrNewname = QStringList(slotCount);
 
     switch (operation) {
     case RunOperation::AddName:

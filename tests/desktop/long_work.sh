@@ -2,9 +2,10 @@
 # long_work.sh <kestrin> <closewindow>: the built program under a virtual X display, on a large
 # folder, with something reaching into its long work: the access keys pressed in the middle of a
 # run; SIGTERM, SIGHUP, SIGINT and SIGQUIT, its X client killed and the X server ended in the
-# middle of a run; SIGTERM in the middle of a take-back and of an undo. Each time the folder must
-# come out whole (the run complete, or the take-back or undo complete) and the program must end,
-# or go on where input was all that came. Outside work, SIGTERM ends the program at once.
+# middle of a run; SIGTERM in the middle of a take-back and of an undo; a run short of memory.
+# Each time the folder must come out whole (the run complete, or the take-back or undo complete)
+# and the program must end, or go on where input was all that came. Outside work, SIGTERM ends
+# the program at once.
 set -euo pipefail
 program=$1
 closewindow=$2
@@ -223,6 +224,23 @@ signal_outside_work() {
     check_as_before
 }
 
+# The address space cut to what the idle program holds and 16 MiB more, which the run's listing
+# and tables of a large folder do not fit: the run stops before its first rename and says so.
+run_short_of_memory() {
+    make_folder
+    start_program
+    local size
+    size=$(awk '/^VmSize:/ { print $2 }' "/proc/$pid/status")
+    prlimit --pid "$pid" --as=$(((size + 16384) * 1024))
+    keys alt+d
+    wait_for_box "ERROR"
+    check_as_before
+    kill -0 "$pid" || fail "the program ended"
+    "$closewindow" "$(xdotool search --name '^ERROR$' | head -n 1)"
+    "$closewindow" "$window"
+    wait_for_end
+}
+
 display_ended_during_run() {
     make_folder
     start_program
@@ -243,6 +261,7 @@ run_case "the X client killed during a run" client_killed_during_run
 run_case "SIGTERM during a take-back" signal_during_take_back
 run_case "SIGTERM during an undo" signal_during_undo
 run_case "SIGTERM outside work" signal_outside_work
+run_case "a run short of memory" run_short_of_memory
 # Last, since it ends the display.
 run_case "the X server ended during a run" display_ended_during_run
 [ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }
