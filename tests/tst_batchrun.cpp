@@ -1,11 +1,14 @@
 // The run pattern shared by every operation: the click's preparation, the take-back after a
 // failed rename, and the folders a click cannot work on.
+#include "platform/FileList.h"
 #include "platform/PlatformMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <new>
 
 using namespace Qt::StringLiterals;
 using namespace ExpectedOutputs;
@@ -16,6 +19,36 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 // How a rename call fails: the system refuses it, or no memory is left for its work.
 enum class Fault { Refused, OutOfMemory };
+
+// The real file list, except that no memory is left for the read, or for the copy of a name.
+class ShortOfMemoryFileList final : public FileList {
+public:
+    void read(const FolderHandle &folder) override
+    {
+        if (readFails)
+            throw std::bad_alloc();
+        m_real.read(folder);
+    }
+    int count() const override { return m_real.count(); }
+    QString name(int index) const override
+    {
+        if (index == nameFailsAt)
+            throw std::bad_alloc();
+        return m_real.name(index);
+    }
+    FileId identity(int index) const override { return m_real.identity(index); }
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
+    {
+        return m_real.currentIdentity(folder, name);
+    }
+    int unshownCount() const override { return m_real.unshownCount(); }
+
+    bool readFails = false;
+    int nameFailsAt = -1;
+
+private:
+    FolderFileList m_real;
+};
 
 } // namespace
 
@@ -35,6 +68,7 @@ private slots:
     void textWithSeparatorMovesNothingOutOfTheFolder();
     void unreadableFolderRenamesNothing_data();
     void unreadableFolderRenamesNothing();
+    void memoryShortBeforeTheFirstRenameRenamesNothing();
     void captionWithoutSeparatorGetsOne();
     void handlesMoreFilesThanSixteenBitCounts();
 };
@@ -210,6 +244,25 @@ void TestBatchRun::unreadableFolderRenamesNothing()
     // The folder once, not again inside the system's reason.
     if (!workFolder.isEmpty())
         QCOMPARE(h.view.events.first().count(workFolder), 1);
+    QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
+}
+
+// Short of memory for the click's listing, or for the old names before the first rename: nothing
+// is renamed, and the box says what ran short.
+void TestBatchRun::memoryShortBeforeTheFirstRenameRenamesNothing()
+{
+    RunHarness<ShortOfMemoryFileList> h;
+    QVERIFY(h.folder.create(kThree));
+    h.files.readFails = true;
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents(),
+        QStringList { kFolderUnreadable + u"\n"_s + h.folder.path() + u"\nメモリが足りません"_s });
+
+    h.files.readFails = false;
+    h.files.nameFailsAt = 2;
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.events, QStringList { kTrapped + u"\n\nメモリが足りません"_s });
     QVERIFY(h.renamer.calls.isEmpty());
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
 }
