@@ -279,16 +279,25 @@ void TestBatchRun::captionWithoutSeparatorGetsOne()
     QCOMPARE(h.folder.names(), QStringList { u"_a"_s });
 }
 
+// The empty files "0" to "32768", made here or, where making them one by one is slow (under
+// Wine), beforehand by the test's set-up in the folder KESTRIN_MANY_FILES names.
 void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
 {
     constexpr int count = 32769;
     RunHarness h;
-    for (int i = 0; i < count; ++i)
-        QVERIFY(h.folder.create(QString::number(i), QByteArray()));
-    h.click(RunOperation::AddName, addFields(u"n"_s));
+    QString folder = qEnvironmentVariable("KESTRIN_MANY_FILES");
+    if (folder.isEmpty()) {
+        for (int i = 0; i < count; ++i)
+            QVERIFY(h.folder.create(QString::number(i), QByteArray()));
+        folder = h.folder.path();
+    }
+    const auto listed = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+    QCOMPARE(listed().size(), count);
+    QVERIFY(listed().contains(QString::number(count - 1)));
+    h.run.cmdFrmmain_Click(RunOperation::AddName, folder, addFields(u"n"_s));
 
     QCOMPARE(h.view.events.last(), kFinished);
-    const QStringList names = h.folder.names();
+    const QStringList names = listed();
     QCOMPARE(names.size(), count);
     QVERIFY(std::all_of(
         names.begin(), names.end(), [](const QString &n) { return n.startsWith(u'n'); }));
