@@ -5,11 +5,15 @@ wineserver=/usr/lib/wine/wineserver
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Wine takes the ANSI code page from the Unix locale; ja_JP.UTF-8 gives 932. A private copy of the
-# locale, made once in the folder $1, spares the system's locale set-up.
+# locale, made once in the folder $1, spares the system's locale set-up. One that an interrupted
+# run left incomplete (the locale then falls back to ASCII) is made again.
 wine_japanese_locale() {
-    if [ ! -e "$1/ja_JP.UTF-8" ]; then
+    if [ "$(LOCPATH=$1 LC_ALL=ja_JP.UTF-8 locale charmap 2>/dev/null)" != UTF-8 ]; then
+        rm -rf "$1/ja_JP.UTF-8"
         mkdir -p "$1"
         localedef -i ja_JP -f UTF-8 "$1/ja_JP.UTF-8"
+        [ "$(LOCPATH=$1 LC_ALL=ja_JP.UTF-8 locale charmap)" = UTF-8 ] \
+            || { echo "The Japanese locale in $1 is incomplete." >&2; return 1; }
     fi
     export LOCPATH=$1
     # The shell itself cannot take the private locale (it reads LOCPATH only at its start).
