@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
-
-#include <QString>
+#include "platform/FileNamePool.h"
 
 #include <optional>
 
@@ -20,8 +19,9 @@ public:
     virtual void read(const FolderHandle &folder) = 0;
     // Returns the number of files of the last read().
     virtual int count() const = 0;
-    // Returns the name of the file at index.
-    virtual QString name(int index) const = 0;
+    // Returns the names of the files as the system gave them, name i that of file i: a copy that
+    // shares the list's own and outlives the next read().
+    virtual FileNamePool names() const = 0;
     // Returns the identity of the file at index as of the last read(), taken from the read
     // itself (no call per file); a rename keeps it.
     virtual FileId identity(int index) const = 0;
@@ -30,7 +30,7 @@ public:
     // POSIX this is one status call; where one listing gives every file's birth time (Windows),
     // the first question after a read lists the folder once, and a name that listing lacks (a
     // file hidden since, say) gets a status call of its own. The list's names stay as read.
-    virtual std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name)
+    virtual std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name)
         = 0;
     // Returns how many plain files the last read() left out because their names cannot be shown
     // as text.

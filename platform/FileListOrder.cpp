@@ -1,94 +1,131 @@
 #include "platform/FileListOrder.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// The name folded for the comparison, as UTF-8 bytes: compared bytewise that is the order of the
-// folded characters. An ASCII name folds without the Unicode tables, and most names are short
-// enough for the key to live inside the std::string itself, with no allocation.
-std::string sortKey(const QString &name)
+using Unit = std::make_unsigned_t<FileNameUnit>;
+
+bool isAscii(NativeFileName name)
 {
-    std::string key(size_t(name.size()), '\0');
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (c >= 0x80)
-            return name.toCaseFolded().toStdString();
-        key[size_t(i)] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    return std::all_of(name.data(), name.data() + name.size(),
+        [](FileNameUnit unit) { return Unit(unit) < 0x80; });
+}
+
+char32_t foldedAscii(char32_t c)
+{
+    return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+}
+
+// Compares two names ended by NUL from unit from on, unit by unit, with ASCII letters folded to
+// lower case; the shorter of two that agree comes first. Over ASCII units and UTF-8 bytes alike
+// this is the order of the characters.
+template <typename A, typename B> int compareFolded(const A *a, const B *b)
+{
+    for (;; ++a, ++b) {
+        const char32_t x = foldedAscii(std::make_unsigned_t<A>(*a));
+        const char32_t y = foldedAscii(std::make_unsigned_t<B>(*b));
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            return 0;
     }
-    return key;
+}
+
+// A name's place in the sort: the first 16 bytes of its folded form as two big-endian numbers,
+// which settle most comparisons, and the file's index.
+struct SortEntry {
+    quint64 head[2];
+    quint32 index;
+};
+
+// The head of a folded text, given as bytes (or ASCII units) ended by NUL.
+template <typename T> void fillHead(SortEntry &entry, const T *folded)
+{
+    uchar bytes[16] = {};
+    for (int i = 0; i < 16 && folded[i] != 0; ++i)
+        bytes[i] = uchar(foldedAscii(std::make_unsigned_t<T>(folded[i])));
+    entry.head[0] = qFromBigEndian<quint64>(bytes);
+    entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
 }
 
 } // namespace
 
-void sortFileNames(QList<ListedFile> &files)
+void sortFileNames(PlainFiles &read)
 {
-    // Each name is folded once, not at every comparison: sorting a large folder compares each
-    // name many times. A key's first 16 bytes are kept as two big-endian integers, so most
-    // comparisons are two integer comparisons on small entries that move cheaply; only keys
-    // that agree there and go on past them are compared further, from a table of long keys. The
-    // entries are sorted with the files' places, then each file is moved to its place along the
-    // cycles of that order, so no second list of files is ever made.
-    struct Keyed {
-        quint64 head[2];
-        quint32 index;
-        quint32 length; // of the whole key, in bytes
-        quint32 longKey; // in longKeys, for a key longer than the head
-    };
-    // The list grew by doubling while the folder was read: it gives back what it does not use
-    // before the sort's own table is made.
-    files.squeeze();
-    ListedFile *const data = files.data();
-    const size_t count = size_t(files.size());
-    std::vector<Keyed> keyed;
-    keyed.reserve(count);
-    std::vector<std::string> longKeys;
-    for (size_t i = 0; i < count; ++i) {
-        std::string key = sortKey(data[i].name);
-        unsigned char head[16] = {};
-        std::memcpy(head, key.data(), std::min<size_t>(key.size(), sizeof head));
-        Keyed entry { { qFromBigEndian<quint64>(head), qFromBigEndian<quint64>(head + 8) },
-            quint32(i), quint32(key.size()), 0 };
-        if (key.size() > sizeof head) {
-            entry.longKey = quint32(longKeys.size());
-            longKeys.push_back(std::move(key));
+    const FileNamePool &names = read.names;
+    const qsizetype count = names.count();
+    // An ASCII name folds as it is compared; any other is folded once with the Unicode tables,
+    // into UTF-8, whose bytes compare in the order of the folded characters.
+    QHash<quint32, std::string> foldedKeys;
+    std::vector<SortEntry> entries;
+    entries.resize(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const NativeFileName name = names.at(i);
+        entries[size_t(i)].index = quint32(i);
+        if (isAscii(name)) {
+            fillHead(entries[size_t(i)], name.data());
+        } else {
+            const auto key
+                = foldedKeys.insert(quint32(i), name.toString().toCaseFolded().toStdString());
+            fillHead(entries[size_t(i)], key->c_str());
         }
-        keyed.push_back(entry);
     }
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+    // The rest of a folded text past its head, and whether the text goes on there.
+    const auto compareTails = [&](quint32 a, quint32 b) {
+        const auto keyA = foldedKeys.constFind(a);
+        const auto keyB = foldedKeys.constFind(b);
+        const bool foldedA = keyA != foldedKeys.cend();
+        const bool foldedB = keyB != foldedKeys.cend();
+        const auto tail = [](const auto *text) {
+            int i = 0;
+            while (i < 16 && text[i] != 0)
+                ++i;
+            return text + i;
+        };
+        if (foldedA && foldedB)
+            return compareFolded(tail(keyA->c_str()), tail(keyB->c_str()));
+        if (foldedA)
+            return compareFolded(tail(keyA->c_str()), tail(names.unitsAt(b)));
+        if (foldedB)
+            return compareFolded(tail(names.unitsAt(a)), tail(keyB->c_str()));
+        return compareFolded(tail(names.unitsAt(a)), tail(names.unitsAt(b)));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry &a, const SortEntry &b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        // The heads agree; names hold no NUL, so a key that ends within them is the shorter.
-        if (a.length > 16 && b.length > 16) {
-            const int byFolded = longKeys[a.longKey].compare(
-                16, std::string::npos, longKeys[b.longKey], 16, std::string::npos);
-            if (byFolded != 0)
-                return byFolded < 0;
-        } else if (a.length != b.length) {
-            return a.length < b.length;
-        }
-        return data[a.index].name < data[b.index].name;
+        // The heads agree: the rest of the folded texts, then the names' own units (UTF-8
+        // bytes compare in the order of the characters, UTF-16 units as Qt compares texts).
+        if (const int byFolded = (a.head[1] & 0xFF) != 0 ? compareTails(a.index, b.index) : 0)
+            return byFolded < 0;
+        return std::char_traits<FileNameUnit>::compare(names.unitsAt(a.index),
+                   names.unitsAt(b.index),
+                   size_t(std::min(names.at(a.index).size(), names.at(b.index).size()) + 1))
+            < 0;
     });
-    for (size_t place = 0; place < count; ++place) {
-        if (keyed[place].index == place)
-            continue;
-        ListedFile held = std::move(data[place]);
-        for (size_t to = place;;) {
-            const size_t from = keyed[to].index;
-            keyed[to].index = quint32(to);
-            if (from == place) {
-                data[to] = std::move(held);
-                break;
-            }
-            data[to] = std::move(data[from]);
-            to = from;
-        }
-    }
+
+    QList<quint32> order;
+    order.reserve(count);
+    for (const SortEntry &entry : entries)
+        order.append(entry.index);
+    entries = {};
+    read.names.reorder(order);
+    const auto reordered = [&](const auto &list) {
+        std::remove_cvref_t<decltype(list)> sorted;
+        sorted.reserve(list.size());
+        for (const quint32 index : order)
+            sorted.append(list.at(index));
+        return sorted;
+    };
+    read.files = reordered(read.files);
+    if (!read.births.isEmpty())
+        read.births = reordered(read.births);
 }

@@ -18,12 +18,9 @@ public:
 
     void read(const FolderHandle &folder) override;
     int count() const override { return static_cast<int>(m_read.files.size()); }
-    QString name(int index) const override { return m_read.files.at(index).name; }
-    FileId identity(int index) const override
-    {
-        return m_read.files.at(index).identity(m_read.volume);
-    }
-    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override;
+    FileNamePool names() const override { return m_read.names; }
+    FileId identity(int index) const override { return m_read.identity(index); }
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override;
     int unshownCount() const override { return m_read.unshown; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "platform/FileNamePool.h"
 
 #include <QList>
 #include <QString>
@@ -35,38 +36,29 @@ private:
     FileId m_identity;
 };
 
-// A plain file of a folder as the list holds it: its name and which file it is. The volume is
-// the folder's for every file, so the list holds it once (PlainFiles::volume). Only the Windows
-// listing gives birth times; elsewhere the list spares the 8 bytes a file.
-struct ListedFile {
-    QString name;
-    quint64 file = 0; // FileId::file
-#ifdef Q_OS_WIN
-    qint64 birth = kUnknownBirth; // FileId::birth
-#endif
-
-    FileId identity(quint64 volume) const
-    {
-#ifdef Q_OS_WIN
-        return FileId { volume, file, birth };
-#else
-        return FileId { volume, file, kUnknownBirth };
-#endif
-    }
-};
-
-// What one read of a folder found.
+// What one read of a folder found: its plain files' names as the system gave them, and which
+// file each is. The volume is the folder's for every file, so it is held once; birth times only
+// where the listing gives them (Windows).
 struct PlainFiles {
-    QList<ListedFile> files;
+    FileNamePool names;
+    QList<quint64> files; // FileId::file of each name
+    QList<qint64> births; // FileId::birth of each name, or empty
     quint64 volume = 0; // FileId::volume of every file
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
+
+    FileId identity(qsizetype index) const
+    {
+        return FileId { volume, files.at(index),
+            births.isEmpty() ? kUnknownBirth : births.at(index) };
+    }
 };
 
 // Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or
-// special files, and no name that does not survive the round trip through the file-name encoding),
-// ordered by name without regard to letter case, ties broken by the exact name. Throws
-// OperationError on failure.
+// special files, no name that does not survive the round trip through the file-name encoding, and
+// none that the system's renames refuse, so that every listed name is a plain file name), ordered
+// by name without regard to letter case, ties broken by the exact name. Throws OperationError on
+// failure.
 PlainFiles listPlainFiles(const FolderHandle &folder);
 
 // Whether one listing gives every file's birth time with its identity (Windows), so that asking
@@ -85,4 +77,4 @@ qsizetype fileNameLimit(const FolderHandle &folder);
 // status call: on POSIX its inode number and, where the file system keeps one, its birth time. A
 // link is not followed. Nothing when there is no such entry; throws OperationError with the
 // system's reason when the file system cannot say.
-std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name);
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, NativeFileName name);

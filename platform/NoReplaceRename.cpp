@@ -2,20 +2,20 @@
 
 #include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
-#include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
 
-void NoReplaceRename::rename(
-    const FolderHandle &folder, const QString &oldName, const QString &newName)
+QString newNameRefusal(const QString &name)
 {
-    // Through pointers: a list of the names themselves would copy both at every rename.
-    for (const QString *name : { &oldName, &newName }) {
-        if (!isPlainFileName(*name))
-            throw OperationError(PlatformMessages::kNotAFileName.arg(*name));
-        // A file renamed to a name the list does not show would vanish from the program.
-        if (!isShownFileName(*name))
-            throw OperationError(PlatformMessages::kHiddenName.arg(*name));
-    }
+    if (!isPlainFileName(name))
+        return PlatformMessages::kNotAFileName.arg(name);
+    if (!isShownFileName(name))
+        return PlatformMessages::kHiddenName.arg(name);
+    return QString();
+}
+
+void NoReplaceRename::rename(
+    const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)
+{
     renameNoReplace(folder, oldName, newName);
 }
 

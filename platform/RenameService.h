@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileNamePool.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,13 +10,20 @@ class FolderHandle;
 // Renames a file inside one open folder, by its name relative to the folder's handle: oldName
 // becomes newName there, whatever has been put under the folder's path since it was opened.
 // Never replaces an existing file; throws OperationError with the reason when the rename does
-// not happen. A run asks the name limit before its first rename, and gives no longer name.
+// not happen. Both names are plain file names that the list shows: the old one as listed, a new
+// one checked with newNameRefusal when it was made. A run asks the name limit before its first
+// rename, and gives no longer name.
 class RenameService {
 public:
     virtual ~RenameService() = default;
-    virtual void rename(const FolderHandle &folder, const QString &oldName, const QString &newName)
+    virtual void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)
         = 0;
     // The longest name, in fileNameLength's units, that the folder's file system holds: some
     // drivers lose the file at a longer name instead of refusing it.
     virtual qsizetype nameLimit(const FolderHandle &folder) const = 0;
 };
+
+// Why no file may be renamed to name, as the reason of a failed rename; empty when one may. A
+// name that is not a plain file name could move the file out of its folder, and one the list
+// does not show would make the file vanish from the program.
+QString newNameRefusal(const QString &name);

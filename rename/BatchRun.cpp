@@ -15,6 +15,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <initializer_list>
 #include <new>
 #include <utility>
@@ -25,18 +26,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The parts one after another, in a text of exactly their length: the new names of a run stay in
-// memory until the next run, and QString's + leaves room to grow (24 characters for 14).
-QString joined(std::initializer_list<QStringView> parts)
+// Sets text to the parts one after another, in the room text has where that is enough.
+bool setJoined(QString &text, std::initializer_list<QStringView> parts)
 {
     qsizetype size = 0;
     for (const QStringView part : parts)
         size += part.size();
-    QString text;
-    text.reserve(size);
+    text.resize(size);
+    QChar *out = text.data();
     for (const QStringView part : parts)
-        text.append(part);
-    return text;
+        out = std::copy(part.begin(), part.end(), out);
+    return true;
 }
 
 } // namespace
@@ -63,15 +63,16 @@ void BatchRun::cmdFrmmain_Click(
         m_files.read(*folder);
         // The handle's path is the work folder in the form that file names are joined to.
         m_state.strWorkpath = folder->path();
-        const qsizetype slotCount = m_files.count() + 1;
-        m_state.arrOldname = QStringList(slotCount);
-        m_state.arrNewname = QStringList(slotCount);
+        m_state.slotCount = m_files.count() + 1;
+        m_state.arrOldname = FileNamePool();
+        m_state.arrNewname = FileNamePool();
     } catch (const OperationError &error) {
         m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle, {});
         return;
     } catch (const std::bad_alloc &) {
-        m_state.arrOldname.clear();
-        m_state.arrNewname.clear();
+        m_state.slotCount = 0;
+        m_state.arrOldname = FileNamePool();
+        m_state.arrNewname = FileNamePool();
         m_view.showMessage(kFolderUnreadable.arg(workFolder, kOutOfMemory), kErrorTitle, {});
         return;
     }
@@ -106,17 +107,26 @@ void BatchRun::AddName(const RunFields &fields)
 
     switch (fields.addPlace) {
     case AddPlace::Front:
-        runFiles([&](const QString &name) { return joined({ text, name }); }, EmptyNameCheck::Off);
+        runFiles(
+            [&](const QString &name, QString &newName) {
+                return setJoined(newName, { text, name });
+            },
+            EmptyNameCheck::Off);
         break;
     case AddPlace::Back:
-        runFiles([&](const QString &name) { return joined({ name, text }); }, EmptyNameCheck::Off);
+        runFiles(
+            [&](const QString &name, QString &newName) {
+                return setJoined(newName, { name, text });
+            },
+            EmptyNameCheck::Off);
         break;
     case AddPlace::BeforeLastFour:
         // A name shorter than four characters makes the first part negative: a trapped failure.
         runFiles(
-            [&](const QString &name) {
-                return joined({ TextFunctions::leftChars(name, name.size() - 4), text,
-                    TextFunctions::rightChars(name, 4) });
+            [&](const QString &name, QString &newName) {
+                return setJoined(newName,
+                    { TextFunctions::leftChars(name, name.size() - 4), text,
+                        TextFunctions::rightChars(name, 4) });
             },
             EmptyNameCheck::Off);
         break;
@@ -131,7 +141,11 @@ void BatchRun::ConvName(const RunFields &fields)
     }
     const TextSearch::TextPattern search(fields.searchText,
         fields.replaceExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase);
-    runFiles([&](const QString &name) { return search.replaceAllIn(name, fields.replaceText); },
+    runFiles(
+        [&](const QString &name, QString &newName) {
+            newName = search.replaceAllIn(name, fields.replaceText);
+            return true;
+        },
         EmptyNameCheck::On);
 }
 
@@ -145,20 +159,21 @@ void BatchRun::ConvRange(const RunFields &fields)
     const TextSearch::TextPattern startMarker(fields.rangeStart, markerComparison);
     const TextSearch::TextPattern endMarker(fields.rangeEnd, markerComparison);
     runFiles(
-        [&](const QString &name) -> std::optional<QString> {
+        [&](const QString &name, QString &newName) {
             const qsizetype start = startMarker.indexIn(name);
             if (start < 0)
-                return std::nullopt;
+                return false;
             // Searched from the second character of the start marker, which may hold the end
             // marker.
             const qsizetype end = endMarker.indexIn(name, start + 1);
             if (end < 0)
-                return std::nullopt;
+                return false;
             // The range ends at the end marker's first character; its text is replaced exactly,
             // wherever it occurs in the name.
             const TextSearch::TextPattern range(
                 name.mid(start, end - start + 1), TextSearch::Comparison::Exact);
-            return range.replaceAllIn(name, fields.rangeReplace);
+            newName = range.replaceAllIn(name, fields.rangeReplace);
+            return true;
         },
         EmptyNameCheck::On);
 }
@@ -173,15 +188,16 @@ void BatchRun::DelRange(const RunFields &fields)
     // empty folder completes); the same text gives the same count at every later file.
     std::optional<qint32> convertedCount;
     runFiles(
-        [&](const QString &name) {
+        [&](const QString &name, QString &newName) {
             if (!convertedCount)
                 convertedCount = NumberText::toInt32(fields.deleteCount);
             const qint32 count = *convertedCount;
             const QString deletion = fields.deleteSide == DeleteSide::Front
                 ? TextFunctions::leftChars(name, count)
                 : TextFunctions::rightChars(name, count);
-            return TextSearch::TextPattern(deletion, TextSearch::Comparison::Exact)
-                .replaceAllIn(name, QString());
+            newName = TextSearch::TextPattern(deletion, TextSearch::Comparison::Exact)
+                          .replaceAllIn(name, QString());
+            return true;
         },
         EmptyNameCheck::On);
 }
@@ -189,10 +205,8 @@ void BatchRun::DelRange(const RunFields &fields)
 void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
 {
     const int count = m_files.count();
-    // Written through the tables' own storage: the run owns them, and indexing a QStringList asks
-    // at every file whether it is shared.
-    QString *const oldNames = m_state.arrOldname.data();
-    QString *const newNames = m_state.arrNewname.data();
+    const FileNamePool &oldNames = m_state.arrOldname;
+    FileNamePool &newNames = m_state.arrNewname;
     int done = 0; // files this run has dealt with: where a take-back counts back from
     int reached = 0; // files whose new name is built
     bool renaming = false; // past the names, in the renames
@@ -202,8 +216,9 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
     const QString outOfMemoryMessage = kRenameFailed + u"\n\n"_s + kOutOfMemory;
 
     const auto renameAll = [&]() -> Outcome {
-        for (int i = 0; i < count; ++i)
-            oldNames[i] = m_files.name(i);
+        // The list's own names, shared: the run reads each where its rule needs the text, and
+        // the renames take them as they are.
+        m_state.arrOldname = m_files.names();
 
         // Every new name, and the record the undo will need, is made before the first rename: a
         // name the file system cannot hold, or memory that runs short for them, stops the run
@@ -211,29 +226,43 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         // failure), the files before it are renamed first, as they would be one by one.
         std::optional<Outcome> stop;
         std::vector<bool> passedOver(size_t(count), false);
+        // The first new name that no rename may take: the renames stop at its file, which fails.
+        int refusedAt = count;
+        QString refusedRename;
         const qsizetype limit = m_renamer.nameLimit(*m_folder);
+        // Each text is made in the room of the one before.
+        QString oldName;
+        QString newName;
         for (; reached < count; ++reached) {
-            std::optional<QString> newName;
+            oldNames.at(reached).decode(oldName);
+            bool renamed = false;
             try {
-                newName = newNameOf(oldNames[reached]);
+                renamed = newNameOf(oldName, newName);
             } catch (const OperationError &) {
                 stop = Outcome::Trapped;
                 break;
             }
-            if (!newName) {
-                newNames[reached] = oldNames[reached];
+            if (!renamed) {
+                newNames.append(oldNames.at(reached));
                 passedOver[size_t(reached)] = true;
                 continue;
             }
-            newNames[reached] = std::move(*newName);
-            if (emptyNameCheck == EmptyNameCheck::On && newNames[reached].isEmpty()) {
+            newNames.append(newName);
+            if (emptyNameCheck == EmptyNameCheck::On && newName.isEmpty()) {
                 stop = Outcome::EmptyName;
                 break;
             }
-            if (fileNameLength(newNames[reached]) > limit) {
-                trapMessage += u"\n\n"_s
-                    + kRenameFailedFile.arg(
-                        oldNames[reached], newNames[reached], kNameTooLong.arg(limit));
+            const QString refusal = refusedAt < count ? QString() : newNameRefusal(newName);
+            if (!refusal.isEmpty()) {
+                refusedAt = reached;
+                refusedRename = kRenameFailedFile.arg(oldName, newName, refusal);
+            }
+            // The length of a plain name is that of its units; a refused one is measured as text.
+            const qsizetype length
+                = refusal.isEmpty() ? newNames.at(reached).size() : fileNameLength(newName);
+            if (length > limit) {
+                trapMessage
+                    += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(limit));
                 return Outcome::Trapped;
             }
         }
@@ -247,11 +276,16 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
             progress.advance(done);
             if (passedOver[size_t(done)])
                 continue;
+            if (done == refusedAt) {
+                trapMessage += u"\n\n"_s + refusedRename;
+                return Outcome::Trapped;
+            }
             try {
-                m_renamer.rename(*m_folder, oldNames[done], newNames[done]);
+                m_renamer.rename(*m_folder, oldNames.at(done), newNames.at(done));
             } catch (const OperationError &error) {
                 trapMessage += u"\n\n"_s
-                    + kRenameFailedFile.arg(oldNames[done], newNames[done], error.reason());
+                    + kRenameFailedFile.arg(
+                        oldNames.name(done), newNames.name(done), error.reason());
                 return Outcome::Trapped;
             }
         }
@@ -283,8 +317,8 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         break;
     case Outcome::Trapped:
         // The names built past a file whose rename failed were never reached by the renames.
-        for (int i = done + 1; renaming && i < reached; ++i)
-            newNames[i] = QString();
+        if (renaming)
+            newNames.truncate(done + 1);
         trapped(done, trapMessage);
         break;
     }
@@ -310,14 +344,14 @@ void BatchRun::takeBack(int done, const QString &message)
     WorkProgress progress(m_view, done, m_clock);
     for (int j = done - 1; j >= 0; --j) {
         progress.advance(done - 1 - j);
-        const QString &current = m_state.arrNewname.at(j);
-        const QString &original = m_state.arrOldname.at(j);
+        const NativeFileName current = m_state.arrNewname.at(j);
+        const NativeFileName original = m_state.arrOldname.at(j);
         try {
             m_renamer.rename(*m_folder, current, original);
         } catch (const OperationError &error) {
-            notPutBack.append({ current, original, error.reason() });
+            notPutBack.append({ current.toString(), original.toString(), error.reason() });
         } catch (const std::bad_alloc &) {
-            notPutBack.append({ current, original, kOutOfMemory });
+            notPutBack.append({ current.toString(), original.toString(), kOutOfMemory });
         }
     }
     const FileListMessage box = withNotPutBack(message, notPutBack);

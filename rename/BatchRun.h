@@ -38,9 +38,10 @@ public:
     const RunState &state() const { return m_state; }
 
 private:
-    // The rule of one operation: the new name of a file from its old name, or nothing when the
-    // file is passed over and keeps its name. Throws OperationError for a trapped failure.
-    using NameRule = std::function<std::optional<QString>(const QString &oldName)>;
+    // The rule of one operation: puts the new name of a file from its old name into newName, or
+    // returns false when the file is passed over and keeps its name. newName holds the last
+    // file's new name, whose room the rule may use. Throws OperationError for a trapped failure.
+    using NameRule = std::function<bool(const QString &oldName, QString &newName)>;
     enum class EmptyNameCheck { Off, On };
 
     void AddName(const RunFields &fields);

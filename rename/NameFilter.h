@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/FileNamePool.h"
+
 #include <QHashFunctions>
 #include <QList>
-#include <QStringView>
 
 #include <algorithm>
 #include <bit>
@@ -18,14 +19,14 @@ public:
     {
     }
 
-    void add(QStringView name)
+    void add(NativeFileName name)
     {
         const quint64 hash = qHash(name, size_t(0));
         set(hash);
         set(secondHash(hash));
     }
 
-    bool mightHold(QStringView name) const
+    bool mightHold(NativeFileName name) const
     {
         const quint64 hash = qHash(name, size_t(0));
         return isSet(hash) && isSet(secondHash(hash));

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "platform/FileNamePool.h"
 
-// The state that every run shares, as the last run-button click left it.
+#include <QString>
+
+// The state that every run shares, as the last run-button click left it. The tables hold names as
+// the system gives them; a table's slots past its last name are empty.
 struct RunState {
     QString strWorkpath; // the work folder, ending in the separator
-    QStringList arrOldname; // entry i: name of list file i before the run; count + 1 slots
-    QStringList arrNewname; // entry i: the new name the run built for file i; count + 1 slots
+    int slotCount = 0; // the tables' slots: the list's count + 1
+    FileNamePool arrOldname; // name i: name of list file i before the run
+    FileNamePool arrNewname; // name i: the new name the run built for file i
 };

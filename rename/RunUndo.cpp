@@ -62,7 +62,7 @@ public:
         NameFilter newNames(count);
         for (int i = 0; i < count; ++i)
             newNames.add(m_record.newName(i));
-        QHash<QString, int> setAside; // old name → the entry waiting for it
+        QHash<NativeFileName, int> setAside; // old name → the entry waiting for it
         for (int i = 0; i < count; ++i) {
             if (newNames.mightHold(m_record.oldName(i))) {
                 setAside.insert(m_record.oldName(i), i);
@@ -91,14 +91,15 @@ public:
         QList<NotPutBack> notPutBack;
         for (int i = 0; i < count; ++i) {
             if (m_states[i] != State::Done) {
-                notPutBack.append({ m_record.newName(i), m_record.oldName(i), m_reasons.value(i) });
+                notPutBack.append({ m_record.newName(i).toString(), m_record.oldName(i).toString(),
+                    m_reasons.value(i) });
             }
         }
         return notPutBack;
     }
 
 private:
-    enum class State { Waiting, Done, Failed, Refused };
+    enum class State : quint8 { Waiting, Done, Failed, Refused };
 
     // Renames one recorded file back, but only while the file under its new name is the one the
     // run renamed, as asked at the entry's first try. A refused entry stays refused; a failed one

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "platform/FileNamePool.h"
 #include "rename/NotPutBack.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class FileList;
 class RenameService;
@@ -19,8 +19,8 @@ struct RunState;
 // than copying them: a later click gives the state new tables and leaves these as they are.
 struct LastRunRecord {
     qsizetype count() const { return entrySlots.size(); }
-    const QString &oldName(qsizetype entry) const { return oldNames.at(entrySlots.at(entry)); }
-    const QString &newName(qsizetype entry) const { return newNames.at(entrySlots.at(entry)); }
+    NativeFileName oldName(qsizetype entry) const { return oldNames.at(entrySlots.at(entry)); }
+    NativeFileName newName(qsizetype entry) const { return newNames.at(entrySlots.at(entry)); }
     // Which file entry was at the click's read, on the folder's volume (which holds every file of
     // the folder).
     FileId identity(qsizetype entry) const
@@ -34,8 +34,8 @@ struct LastRunRecord {
     // When the run had completed, on the clock that stamps files (fileClockBoundary): a file
     // born after it is not one the run renamed. Not the folder's time, which its last tool set.
     qint64 completedAt = 0;
-    QStringList oldNames; // arrOldname as the run left it
-    QStringList newNames; // arrNewname as the run left it
+    FileNamePool oldNames; // arrOldname as the run left it
+    FileNamePool newNames; // arrNewname as the run left it
     // Entry i, in list order, is a file whose name the run changed: its slot in the tables, and
     // which file it was. Birth times only where the read gives them (Windows): the record costs
     // 12 bytes an entry on POSIX.

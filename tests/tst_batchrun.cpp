@@ -20,7 +20,8 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 // How a rename call fails: the system refuses it, or no memory is left for its work.
 enum class Fault { Refused, OutOfMemory };
 
-// The real file list, except that no memory is left for the read, or for the copy of a name.
+// The real file list, except that no memory is left for the read, or for the run's copy of the
+// names.
 class ShortOfMemoryFileList final : public FileList {
 public:
     void read(const FolderHandle &folder) override
@@ -30,21 +31,21 @@ public:
         m_real.read(folder);
     }
     int count() const override { return m_real.count(); }
-    QString name(int index) const override
+    FileNamePool names() const override
     {
-        if (index == nameFailsAt)
+        if (namesFail)
             throw std::bad_alloc();
-        return m_real.name(index);
+        return m_real.names();
     }
     FileId identity(int index) const override { return m_real.identity(index); }
-    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
         return m_real.currentIdentity(folder, name);
     }
     int unshownCount() const override { return m_real.unshownCount(); }
 
     bool readFails = false;
-    int nameFailsAt = -1;
+    bool namesFail = false;
 
 private:
     FolderFileList m_real;
@@ -260,7 +261,7 @@ void TestBatchRun::memoryShortBeforeTheFirstRenameRenamesNothing()
         QStringList { kFolderUnreadable + u"\n"_s + h.folder.path() + u"\nメモリが足りません"_s });
 
     h.files.readFails = false;
-    h.files.nameFailsAt = 2;
+    h.files.namesFail = true;
     h.click(RunOperation::AddName, addFields(u"_"_s));
     QCOMPARE(h.view.events, QStringList { kTrapped + u"\n\nメモリが足りません"_s });
     QVERIFY(h.renamer.calls.isEmpty());

@@ -5,6 +5,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TextName.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ QStringList namesOf(const FileList &list)
 {
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
-        names.append(list.name(i));
+        names.append(list.names().name(i));
     return names;
 }
 
@@ -126,7 +127,7 @@ void TestFileList::fileClockBoundarySeparatesEarlierFilesFromLaterOnes()
     TestFolder folder;
     const FolderHandle handle(folder.path());
     const auto birthOf = [&](const QString &name) {
-        return currentFileIdentity(handle, name).value_or(FileId {}).birth;
+        return currentFileIdentity(handle, TextName(name)).value_or(FileId {}).birth;
     };
     for (int round = 0; round < 20; ++round) {
         const QString earlier = u"earlier%1"_s.arg(round);

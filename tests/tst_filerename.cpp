@@ -1,11 +1,12 @@
 // The no-replace rename service: what it renames, what it refuses, and that a refusal changes
-// nothing on disk.
+// nothing on disk; and the new names that a run refuses before any rename.
 #include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "tests/support/RefusedRename.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TextName.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,6 @@ private slots:
     void missingSourceCarriesReason();
     void refusesNamesThatAreNotPlain_data();
     void refusesNamesThatAreNotPlain();
-    void refusesOldNamesThatAreNotPlain_data();
-    void refusesOldNamesThatAreNotPlain();
 };
 
 void TestFileRename::renamesAndKeepsContents_data()
@@ -42,7 +41,7 @@ void TestFileRename::renamesAndKeepsContents()
     QFETCH(QString, newName);
     TestFolder folder;
     QVERIFY(folder.create(oldName));
-    NoReplaceRename().rename(FolderHandle(folder.path()), oldName, newName);
+    NoReplaceRename().rename(FolderHandle(folder.path()), TextName(oldName), TextName(newName));
     QCOMPARE(folder.contents(), (QMap<QString, QByteArray> { { newName, oldName.toUtf8() } }));
 }
 
@@ -51,7 +50,7 @@ void TestFileRename::refusesExistingTarget()
     TestFolder folder;
     QVERIFY(folder.create({ u"a"_s, u"b"_s }));
     try {
-        NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, u"b"_s);
+        NoReplaceRename().rename(FolderHandle(folder.path()), TextName(u"a"_s), TextName(u"b"_s));
         QFAIL("an existing target was replaced");
     } catch (const OperationError &error) {
         QVERIFY(!error.reason().isEmpty());
@@ -63,7 +62,8 @@ void TestFileRename::missingSourceCarriesReason()
 {
     TestFolder folder;
     try {
-        NoReplaceRename().rename(FolderHandle(folder.path()), u"gone"_s, u"new"_s);
+        NoReplaceRename().rename(
+            FolderHandle(folder.path()), TextName(u"gone"_s), TextName(u"new"_s));
         QFAIL("renaming a missing file succeeded");
     } catch (const OperationError &error) {
         QVERIFY(!error.reason().isEmpty());
@@ -88,34 +88,6 @@ void TestFileRename::refusesNamesThatAreNotPlain()
 {
     QFETCH(QString, newName);
     checkRenameRefused(newName);
-}
-
-void TestFileRename::refusesOldNamesThatAreNotPlain_data()
-{
-    QTest::addColumn<QString>("oldName");
-    QTest::newRow("in a subfolder") << u"sub/a"_s;
-    QTest::newRow("beside the folder") << (u".."_s + kPathSeparator + u"outside"_s);
-    QTest::newRow("NUL cuts the name short") << (u"a"_s + QChar(0) + u"x"_s);
-}
-
-// An old name that reaches past the folder, or stands for another file of it, must not move
-// that file onto the new name.
-void TestFileRename::refusesOldNamesThatAreNotPlain()
-{
-    QFETCH(QString, oldName);
-    TestFolder folder;
-    QVERIFY(folder.create(u"a"_s));
-    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
-    QVERIFY(folder.create(u"sub/a"_s));
-    QFile outside(folder.beside(u"outside"_s));
-    QVERIFY(outside.open(QIODevice::WriteOnly));
-    outside.close();
-
-    QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), oldName, u"b"_s));
-    QCOMPARE(folder.names(), (QStringList { u"a"_s, u"sub"_s }));
-    QCOMPARE(QDir(folder.path() + u"sub"_s).entryList(QDir::Files), QStringList { u"a"_s });
-    QCOMPARE(folder.escaped(), QStringList { u"outside"_s });
 }
 
 QTEST_GUILESS_MAIN(TestFileRename)

@@ -11,6 +11,7 @@
 #include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/SystemTools.h"
+#include "tests/support/TextName.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +89,8 @@ void TestFuseExfat::caseOnlyRenameGoesThrough()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("photo") == 5);
     file.close();
 
-    QVERIFY_THROWS_NO_EXCEPTION(
-        NoReplaceRename().rename(FolderHandle(m_work), u"photo.jpg"_s, u"Photo.JPG"_s));
+    QVERIFY_THROWS_NO_EXCEPTION(NoReplaceRename().rename(
+        FolderHandle(m_work), TextName(u"photo.jpg"_s), TextName(u"Photo.JPG"_s)));
 
     QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList { u"Photo.JPG"_s });
     QFile renamed(m_work + u"Photo.JPG"_s);

@@ -28,7 +28,7 @@ using Places = QMap<QByteArray, QString>;
 // for real (it changes nothing), so it is never counted or failed here.
 class InjectedFailures final : public RenameService {
 public:
-    void rename(const FolderHandle &folder, const QString &oldName, const QString &newName) override
+    void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override
     {
         if (oldName != newName)
             faulty.rename(folder, oldName, newName);

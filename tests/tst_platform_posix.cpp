@@ -13,6 +13,7 @@
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TextName.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -73,8 +74,8 @@ void TestPlatformPosix::renameRefusesSecondLinkOfSameFile()
     TestFolder folder;
     QVERIFY(folder.create(u"a"_s));
     QCOMPARE(::link(bytesOf(folder, "a").constData(), bytesOf(folder, "A").constData()), 0);
-    QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"a"_s, u"A"_s));
+    QVERIFY_THROWS_EXCEPTION(OperationError,
+        NoReplaceRename().rename(FolderHandle(folder.path()), TextName(u"a"_s), TextName(u"A"_s)));
     QCOMPARE(folder.names(), (QStringList { u"A"_s, u"a"_s }));
 }
 
@@ -115,7 +116,7 @@ void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
     list.read(FolderHandle(folder.path()));
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
-        names.append(list.name(i));
+        names.append(list.names().name(i));
     QCOMPARE(names, (QStringList { u"b.txt"_s, u"link"_s, u"target"_s }));
 }
 
@@ -129,7 +130,7 @@ void TestPlatformPosix::listOrdersCaseVariantsByExactName()
     list.read(FolderHandle(folder.path()));
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
-        names.append(list.name(i));
+        names.append(list.names().name(i));
     QCOMPARE(names, (QStringList { u"A"_s, u"a"_s, u"a1"_s, u"B"_s, u"b"_s }));
 }
 
@@ -144,7 +145,7 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
     QCOMPARE(h.view.events,
         QStringList { ExpectedOutputs::trappedAt(
             u"a.txt → .a.txt"_s, PlatformMessages::kHiddenName.arg(u".a.txt"_s)) });
-    QCOMPARE(h.renamer.calls, QStringList { u"a.txt → .a.txt"_s });
+    QCOMPARE(h.renamer.calls, QStringList()); // refused before its rename is asked
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
 }
 
@@ -155,7 +156,8 @@ void TestPlatformPosix::caseOnlyRenameOntoAnotherFileIsRefused()
     TestFolder folder;
     QVERIFY(folder.create({ u"a.txt"_s, u"A.txt"_s }));
     QVERIFY_THROWS_EXCEPTION(OperationError,
-        NoReplaceRename().rename(FolderHandle(folder.path()), u"a.txt"_s, u"A.txt"_s));
+        NoReplaceRename().rename(
+            FolderHandle(folder.path()), TextName(u"a.txt"_s), TextName(u"A.txt"_s)));
     QCOMPARE(folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"A.txt"_s }));
 }
 
@@ -413,7 +415,8 @@ void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
     h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
     QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
     QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
-    if (currentFileIdentity(FolderHandle(h.folder.path()), u"_b.txt"_s)->birth == kUnknownBirth)
+    if (currentFileIdentity(FolderHandle(h.folder.path()), TextName(u"_b.txt"_s))->birth
+        == kUnknownBirth)
         QSKIP("the temporary folder's file system keeps no birth times");
 
     h.run.cmdUndo_Click();

@@ -11,6 +11,7 @@
 #include "tests/support/RefusedRename.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TextName.h"
 
 #include <QTest>
 
@@ -51,8 +52,8 @@ void TestPlatformWin::renameOntoCaseVariantOfAnotherFileIsRefused()
 {
     TestFolder folder;
     QVERIFY(folder.create({ u"a"_s, u"b"_s }));
-    QVERIFY_THROWS_EXCEPTION(
-        OperationError, NoReplaceRename().rename(FolderHandle(folder.path()), u"b"_s, u"A"_s));
+    QVERIFY_THROWS_EXCEPTION(OperationError,
+        NoReplaceRename().rename(FolderHandle(folder.path()), TextName(u"b"_s), TextName(u"A"_s)));
     QCOMPARE(folder.contents(), TestFolder::untouched({ u"a"_s, u"b"_s }));
     QCOMPARE(folder.escaped(), QStringList());
 }
@@ -142,7 +143,7 @@ void TestPlatformWin::listLeavesOutHiddenAndSystemFilesOnly()
     list.read(FolderHandle(folder.path()));
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
-        names.append(list.name(i));
+        names.append(list.names().name(i));
     QCOMPARE(names, (QStringList { u".dotted"_s, u"b.txt"_s }));
 }
 
@@ -165,7 +166,7 @@ void TestPlatformWin::fileMadeAgainUnderItsNameIsAnotherFile()
     QVERIFY(folder.create(u"a"_s, "new"));
     FolderFileList after;
     after.read(handle);
-    QCOMPARE(after.name(0), u"a"_s);
+    QCOMPARE(after.names().name(0), u"a"_s);
     QVERIFY(after.identity(0) != before.identity(0));
 }
 

@@ -246,7 +246,7 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
         list.read(FolderHandle(folder));
         QStringList result;
         for (int i = 0; i < list.count(); ++i)
-            result.append(list.name(i));
+            result.append(list.names().name(i));
         return result;
     };
     FolderFileList files(portable.ownFiles());

@@ -37,18 +37,18 @@ class CopiedUpFileList final : public FileList {
 public:
     void read(const FolderHandle &folder) override { m_real.read(folder); }
     int count() const override { return m_real.count(); }
-    QString name(int index) const override { return m_real.name(index); }
+    FileNamePool names() const override { return m_real.names(); }
     FileId identity(int index) const override
     {
         FileId identity = m_real.identity(index);
         identity.birth = kUnknownBirth;
         return identity;
     }
-    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
         std::optional<FileId> identity = m_real.currentIdentity(folder, name);
-        if (identity && copiedUpAt.contains(name))
-            identity->birth = copiedUpAt.value(name);
+        if (identity && copiedUpAt.contains(name.toString()))
+            identity->birth = copiedUpAt.value(name.toString());
         return identity;
     }
     int unshownCount() const override { return m_real.unshownCount(); }
@@ -88,7 +88,9 @@ void TestUndo::takesBackInListOrderAndChangesNoState()
 {
     RunHarness h;
     runAddUnderscore(h);
-    const RunState before = h.run.state();
+    const QString workPathBefore = h.run.state().strWorkpath;
+    const QStringList oldNamesBefore = h.oldNames();
+    const QStringList newNamesBefore = h.newNames();
 
     h.run.cmdUndo_Click();
 
@@ -96,12 +98,12 @@ void TestUndo::takesBackInListOrderAndChangesNoState()
         (QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s }));
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff })); // no status text
-    QCOMPARE(h.run.state().strWorkpath, before.strWorkpath);
-    QCOMPARE(h.oldNames(), before.arrOldname);
-    QCOMPARE(h.newNames(), before.arrNewname);
+    QCOMPARE(h.run.state().strWorkpath, workPathBefore);
+    QCOMPARE(h.oldNames(), oldNamesBefore);
+    QCOMPARE(h.newNames(), newNamesBefore);
     // The list is not read again: it holds the names of the run's read until the next click.
     QCOMPARE(h.files.count(), 3);
-    QCOMPARE(h.files.name(0), u"a.txt"_s);
+    QCOMPARE(h.files.names().name(0), u"a.txt"_s);
 }
 
 void TestUndo::afterAddOnEmptyFolderRenamesNothing()

@@ -1,25 +1,94 @@
 #include "platform/FileNames.h"
 
+#include "platform/FileNamePool.h"
+
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <new>
+
+void NativeFileName::decode(QString &text) const
+{
+    // The file-name encoding is UTF-8, which never takes fewer bytes than UTF-16 units. A leading
+    // U+FEFF stays a character of the name, where QFile::decodeName would drop it as a byte-order
+    // mark.
+    // ASCII, most names, is widened as it is.
+    text.resize(m_size);
+    QChar *out = text.data();
+    qsizetype i = 0;
+    for (; i < m_size && uchar(m_units[i]) < 0x80; ++i)
+        out[i] = QLatin1Char(m_units[i]);
+    if (i < m_size) {
+        QStringDecoder decoder(QStringConverter::Utf8,
+            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QChar *end = decoder.appendToBuffer(out + i, bytes().sliced(i));
+        text.resize(end - text.constData());
+    }
+}
+
+void FileNamePool::append(QStringView name)
+{
+#ifdef Q_OS_DARWIN
+    // Encoded as Qt encodes any file name there.
+    const QByteArray bytes = QFile::encodeName(name.toString());
+    append(bytes.constData(), bytes.size());
+#else
+    // UTF-8, straight into the pool: at most three bytes a UTF-16 unit, then the NUL.
+    if (quint64(m_units.size()) + quint64(name.size()) * 3 >= quint64(UINT32_MAX))
+        throw std::bad_alloc();
+    const qsizetype start = m_units.size();
+    m_units.resize(start + name.size() * 3 + 1);
+    char *end = m_units.data() + start;
+    const auto put = [&](uint byte) { *end++ = char(byte); };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (c < 0x80) {
+            put(c);
+            continue;
+        }
+        if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
+                put(0xF0 | (c >> 18));
+                put(0x80 | ((c >> 12) & 0x3F));
+            } else {
+                // A lone surrogate has no UTF-8: it stands as U+FFFD, as Qt's encoder puts it.
+                if (QChar::isSurrogate(c))
+                    c = QChar::ReplacementCharacter;
+                put(0xE0 | (c >> 12));
+            }
+            put(0x80 | ((c >> 6) & 0x3F));
+        }
+        put(0x80 | (c & 0x3F));
+    }
+    *end = '\0';
+    m_units.resize(end + 1 - m_units.constData());
+    m_starts.append(quint32(start));
+#endif
+}
 
 bool isPlainFileName(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (name.isEmpty() || (name.size() <= 2 && (name == u"." || name == u"..")))
         return false;
     // One pass for the separator, NUL and lone surrogates. Outside macOS, which also normalises,
     // the file-name encoding is UTF-8: text without a lone surrogate always survives it, which
     // spares every rename the two conversions.
     const qsizetype size = name.size();
-    const QChar *units = name.constData();
+    const char16_t *units = reinterpret_cast<const char16_t *>(name.utf16());
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = units[i].unicode();
-        if (c == u'/' || c == 0)
-            return false;
-        if (QChar::isHighSurrogate(c) && i + 1 < size
-            && QChar::isLowSurrogate(units[i + 1].unicode()))
+        const char16_t c = units[i];
+        if (c <= u'/') {
+            if (c == u'/' || c == 0)
+                return false;
+        } else if (QChar::isSurrogate(c)) {
+            if (!QChar::isHighSurrogate(c) || i + 1 == size || !QChar::isLowSurrogate(units[i + 1]))
+                return false;
             ++i;
-        else if (QChar::isSurrogate(c))
-            return false;
+        }
     }
 #ifdef Q_OS_DARWIN
     return QFile::decodeName(QFile::encodeName(name)) == name;

@@ -1,7 +1,6 @@
 #include "platform/NoReplaceRename.h"
 
 #include "platform/FolderHandle.h"
-#include "platform/posix/FileNameBytes.h"
 #include "platform/posix/FolderReader.h"
 
 #include "platform/OperationError.h"
@@ -136,16 +135,17 @@ int renameWithoutReplace(int dir, const char *from, const char *to)
 
 } // namespace
 
-void renameNoReplace(const FolderHandle &folder, const QString &oldName, const QString &newName)
+void renameNoReplace(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)
 {
     if (oldName == newName)
         return;
     const int dir = int(folder.native());
-    const FileNameBytes from(oldName);
-    const FileNameBytes to(newName);
-    int error = renameWithoutReplace(dir, from.data(), to.data());
-    if (error == EEXIST && oldName.compare(newName, Qt::CaseInsensitive) == 0)
-        error = renameThroughTemporaryName(folder, from.data(), to.data(), newName);
+    int error = renameWithoutReplace(dir, oldName.data(), newName.data());
+    if (error == EEXIST) {
+        const QString newText = newName.toString();
+        if (oldName.toString().compare(newText, Qt::CaseInsensitive) == 0)
+            error = renameThroughTemporaryName(folder, oldName.data(), newName.data(), newText);
+    }
     if (error != 0)
         throw OperationError(qt_error_string(error));
 }

@@ -2,11 +2,7 @@
 
 #include "platform/FileListOrder.h"
 #include "platform/OperationError.h"
-#include "platform/posix/FileNameBytes.h"
 #include "platform/posix/FolderReader.h"
-
-#include <QFile>
-#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +15,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,13 +34,20 @@ bool isPlainFile(int folderFd, const char *name)
     return fstatat(folderFd, name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
-bool isAscii(const char *bytes)
+bool isAscii(const char *bytes, qsizetype size)
 {
-    for (; *bytes; ++bytes) {
-        if (static_cast<unsigned char>(*bytes) >= 0x80)
+    for (qsizetype i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
             return false;
     }
     return true;
+}
+
+// Whether the bytes decode to text that encodes to the same bytes: the decoder shows what it
+// cannot read as U+FFFD, which encodes otherwise.
+bool isValidUtf8(const char *bytes, qsizetype size)
+{
+    return NativeFileName(bytes, size).toString().toUtf8() == QByteArrayView(bytes, size);
 }
 
 #ifdef __linux__
@@ -85,52 +89,49 @@ std::nullopt_t noEntryOrThrow()
 
 PlainFiles listPlainFiles(const FolderHandle &folder)
 {
-    // The file-name encoding is UTF-8. QFile::decodeName drops a leading U+FEFF as a byte-order
-    // mark, which would list "\uFEFFa" as "a": here it stays a character of the name.
-    QStringDecoder decoder(QStringConverter::Utf8,
-        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    // The names are kept as the bytes the system gave. The file-name encoding is UTF-8: a name
+    // that is not valid UTF-8 could not be shown, nor its text turned back into the same bytes.
+    // None holds "/" or NUL, and with no leading "." none is hidden, ".", "..": every kept name is
+    // a plain file name, and no rename checks it again.
     PlainFiles read;
     readFolder(folder, [&](const dirent &entry, int folderFd, dev_t) {
         const char *bytes = entry.d_name;
-        // Leading dot: hidden on POSIX, and "." and ".." are not files.
         if (bytes[0] == '.')
             return;
         if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
             return;
-        // A name whose text does not turn back into the same bytes could name another
-        // file. ASCII always does, which spares most names the second conversion.
-        QString name = decoder(bytes);
-        if (!isAscii(bytes) && name.toUtf8() != bytes) {
+        const qsizetype size = qsizetype(std::strlen(bytes));
+        if (!isAscii(bytes, size) && !isValidUtf8(bytes, size)) {
             ++read.unshown;
             return;
         }
-        const quint64 inode = isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0;
-        read.files.append({ std::move(name), inode });
+        read.names.append(bytes, size);
+        read.files.append(isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0);
     });
     read.volume = folder.identity().volume;
 
-    sortFileNames(read.files);
+    sortFileNames(read);
     return read;
 }
 
-std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name)
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, NativeFileName name)
 {
-    const FileNameBytes bytes(name);
+    const char *const bytes = name.data();
     const int folderFd = int(folder.native());
 #ifdef __linux__
     // statx gives the birth time where the file system keeps one, and says so in its mask.
     struct statx status;
-    if (statx(folderFd, bytes.data(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0)
+    if (statx(folderFd, bytes, AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &status) != 0)
         return noEntryOrThrow();
     const qint64 birth = (status.stx_mask & STATX_BTIME)
         ? nanoseconds({ time_t(status.stx_btime.tv_sec), long(status.stx_btime.tv_nsec) })
-        : ntfsCreationTime(folderFd, bytes.data());
+        : ntfsCreationTime(folderFd, bytes);
     return FileId { quint64(makedev(status.stx_dev_major, status.stx_dev_minor)),
         isUsableInode(status.stx_ino) ? quint64(status.stx_ino) : 0, birth };
 #else
     // Without a birth time the undo cannot tell a reused inode number from the file itself.
     struct stat status;
-    if (fstatat(folderFd, bytes.data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(folderFd, bytes, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return noEntryOrThrow();
     return FileId { quint64(status.st_dev),
         isUsableInode(status.st_ino) ? quint64(status.st_ino) : 0, kUnknownBirth };

@@ -57,10 +57,12 @@ void renameThroughTemporaryName(const QString &from, const QString &to)
 
 } // namespace
 
-void renameNoReplace(const FolderHandle &folder, const QString &oldName, const QString &newName)
+void renameNoReplace(const FolderHandle &folder, NativeFileName oldNative, NativeFileName newNative)
 {
-    if (oldName == newName)
+    if (oldNative == newNative)
         return;
+    const QString oldName = oldNative.toString();
+    const QString newName = newNative.toString();
     // The open handle keeps the folder from being renamed or deleted, so its path still names it.
     const QString source = folder.path() + oldName;
     const QString target = folder.path() + newName;

@@ -1,33 +1,42 @@
 #include "platform/FolderHandle.h"
 
 #include "platform/FileListOrder.h"
+#include "platform/FileNames.h"
 #include "platform/win/FolderReader.h"
 
 PlainFiles listPlainFiles(const FolderHandle &folder)
 {
     // Folders, hidden and system files are left out, as the shell's own file lists do. Names are
-    // UTF-16 on both sides, so none is left out for its text, and the listing gives each file's
+    // UTF-16 on both sides and kept as the listing gives them; one that the system's renames
+    // refuse (made through another subsystem, say) is left out with the names that cannot be
+    // shown, so that every listed name is a plain file name. The listing gives each file's
     // creation time: the read time is not needed.
     constexpr DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN
         | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
     PlainFiles read;
     readFolder(
         folder, [&](const FILE_ID_BOTH_DIR_INFO &entry, const QString &name, quint64 volume) {
-            if (!(entry.FileAttributes & skipped)) {
-                const FileId identity = entryIdentity(entry, volume);
-                read.files.append({ name, identity.file, identity.birth });
+            if (entry.FileAttributes & skipped)
+                return;
+            if (!isPlainFileName(name)) {
+                ++read.unshown;
+                return;
             }
+            const FileId identity = entryIdentity(entry, volume);
+            read.names.append(name);
+            read.files.append(identity.file);
+            read.births.append(identity.birth);
         });
     read.volume = folder.identity().volume;
 
-    sortFileNames(read.files);
+    sortFileNames(read);
     return read;
 }
 
-std::optional<FileId> currentFileIdentity(const FolderHandle &folder, const QString &name)
+std::optional<FileId> currentFileIdentity(const FolderHandle &folder, NativeFileName name)
 {
     // The folder's handle keeps its path naming it (it cannot be renamed while open).
-    const QString path = folder.path() + name;
+    const QString path = folder.path() + name.toString();
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
         FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TextName.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@ inline QString clashReason()
     if (!folder.create({ QStringLiteral("a"), QStringLiteral("b") }))
         return QStringLiteral("(could not make the clash)");
     try {
-        NoReplaceRename().rename(
-            FolderHandle(folder.path()), QStringLiteral("a"), QStringLiteral("b"));
+        NoReplaceRename().rename(FolderHandle(folder.path()), TextName(QStringLiteral("a")),
+            TextName(QStringLiteral("b")));
     } catch (const OperationError &error) {
         return error.reason();
     }

@@ -12,17 +12,17 @@ class FaultyFileList final : public FileList {
 public:
     void read(const FolderHandle &folder) override { m_real.read(folder); }
     int count() const override { return m_real.count(); }
-    QString name(int index) const override { return m_real.name(index); }
+    FileNamePool names() const override { return m_real.names(); }
     FileId identity(int index) const override
     {
-        return faulty(name(index), m_real.identity(index));
+        return faulty(m_real.names().name(index), m_real.identity(index));
     }
-    std::optional<FileId> currentIdentity(const FolderHandle &folder, const QString &name) override
+    std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
         if (failLookups)
             throw OperationError(QStringLiteral("Permission denied"));
         const std::optional<FileId> identity = m_real.currentIdentity(folder, name);
-        return identity ? std::optional(faulty(name, *identity)) : std::nullopt;
+        return identity ? std::optional(faulty(name.toString(), *identity)) : std::nullopt;
     }
     int unshownCount() const override { return m_real.unshownCount(); }
 

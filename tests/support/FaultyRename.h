@@ -17,9 +17,9 @@
 // name limit is the file system's unless limit says otherwise.
 class FaultyRename final : public RenameService {
 public:
-    void rename(const FolderHandle &folder, const QString &oldName, const QString &newName) override
+    void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override
     {
-        calls.append(oldName + QStringLiteral(" → ") + newName);
+        calls.append(oldName.toString() + QStringLiteral(" → ") + newName.toString());
         const int call = static_cast<int>(calls.size());
         if (beforeCall)
             beforeCall(call);

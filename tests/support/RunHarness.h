@@ -25,8 +25,16 @@ template <typename List = FolderFileList, typename Renamer = FaultyRename> struc
     {
         run.cmdFrmmain_Click(operation, folder.path(), fields);
     }
-    const QStringList &oldNames() const { return run.state().arrOldname; }
-    const QStringList &newNames() const { return run.state().arrNewname; }
+    QStringList oldNames() const { return table(run.state().arrOldname); }
+    QStringList newNames() const { return table(run.state().arrNewname); }
+    // A table of the run's state as texts, one a slot.
+    QStringList table(const FileNamePool &names) const
+    {
+        QStringList texts(run.state().slotCount);
+        for (qsizetype i = 0; i < names.count(); ++i)
+            texts[i] = names.name(i);
+        return texts;
+    }
 };
 
 // Fields for an add run with the given text and place.

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <string>
+
+// A unit of the system's own file names: UTF-8 bytes on POSIX, UTF-16 on Windows.
+#ifdef Q_OS_WIN
+using FileNameUnit = char16_t;
+#else
+using FileNameUnit = char;
+#endif
+
+// One file name in the system's own form, followed by a NUL unit that size() leaves out: what a
+// system call takes as it is. A view: the units belong to the pool it came from.
+class NativeFileName {
+public:
+    NativeFileName(const FileNameUnit *units, qsizetype size)
+        : m_units(units)
+        , m_size(size)
+    {
+    }
+
+    const FileNameUnit *data() const { return m_units; }
+    qsizetype size() const { return m_size; }
+    // The units as bytes, for hashing and comparing.
+    QByteArrayView bytes() const
+    {
+        return QByteArrayView(
+            reinterpret_cast<const char *>(m_units), m_size * qsizetype(sizeof(FileNameUnit)));
+    }
+    // The name as text. A name of the listing decodes to the text it was checked as.
+    QString toString() const
+    {
+        QString text;
+        decode(text);
+        return text;
+    }
+    // Puts the name as text into text, in the room text has where that is enough: a loop over
+    // many names allocates for the longest only.
+    void decode(QString &text) const;
+
+    friend bool operator==(NativeFileName a, NativeFileName b) { return a.bytes() == b.bytes(); }
+    friend size_t qHash(NativeFileName name, size_t seed = 0) { return qHash(name.bytes(), seed); }
+
+private:
+    const FileNameUnit *m_units;
+    qsizetype m_size;
+};
+
+// File names in one block of units, each ended by NUL, and where each starts: a list of names
+// that costs their own bytes and four more a name. Copies share the block, as Qt's lists do.
+class FileNamePool {
+public:
+    qsizetype count() const { return m_starts.size(); }
+    NativeFileName at(qsizetype index) const
+    {
+        const FileNameUnit *units = unitsAt(index);
+        return NativeFileName(units, qsizetype(std::char_traits<FileNameUnit>::length(units)));
+    }
+    // The units of the name at index, ended by NUL.
+    const FileNameUnit *unitsAt(qsizetype index) const
+    {
+        return m_units.constData() + m_starts.at(index);
+    }
+    QString name(qsizetype index) const { return at(index).toString(); }
+
+    // Throws std::bad_alloc past the 4 GiB of names that the starts can point into.
+    void append(const FileNameUnit *units, qsizetype size)
+    {
+        if (quint64(m_units.size()) + quint64(size) >= quint64(UINT32_MAX))
+            throw std::bad_alloc();
+        const qsizetype start = m_units.size();
+        m_units.resize(start + size + 1); // grows by doubling, and its NUL is there
+        std::copy(units, units + size, m_units.data() + start);
+        m_starts.append(quint32(start));
+    }
+    void append(NativeFileName name) { append(name.data(), name.size()); }
+    // Appends name in the system's form: the only conversion of a new name.
+    void append(QStringView name);
+    // Keeps the first count names, if there are more.
+    void truncate(qsizetype count) { m_starts.resize(std::min(count, m_starts.size())); }
+    // Puts the names in the order of order, which holds each index once.
+    void reorder(const QList<quint32> &order);
+    // Gives back what the lists reserved beyond the names.
+    void squeeze()
+    {
+        m_units.squeeze();
+        m_starts.squeeze();
+    }
+
+private:
+    QList<FileNameUnit> m_units;
+    QList<quint32> m_starts;
+};
