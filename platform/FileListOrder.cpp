@@ -45,14 +45,21 @@ struct SortEntry {
     quint32 index;
 };
 
-// The head of a folded text, given as bytes (or ASCII units) ended by NUL.
-template <typename T> void fillHead(SortEntry &entry, const T *folded)
+// Sets the head of entry from a text of UTF-8 bytes or ASCII units, folding its ASCII letters
+// eight bytes at a time.
+template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
 {
     uchar bytes[16] = {};
-    for (int i = 0; i < 16 && folded[i] != 0; ++i)
-        bytes[i] = uchar(foldedAscii(std::make_unsigned_t<T>(folded[i])));
-    entry.head[0] = qFromBigEndian<quint64>(bytes);
-    entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
+    std::copy(text, text + std::min<size_t>(size, 16), bytes);
+    constexpr quint64 ones = 0x0101010101010101;
+    for (int half = 0; half < 2; ++half) {
+        const quint64 word = qFromBigEndian<quint64>(bytes + 8 * half);
+        const quint64 low = word & (0x7F * ones); // no carry from one byte into the next
+        const quint64 atLeastA = low + (0x80 - 'A') * ones;
+        const quint64 pastZ = low + (0x80 - 'Z' - 1) * ones;
+        const quint64 upper = atLeastA & ~pastZ & ~word & (0x80 * ones);
+        entry.head[half] = word | (upper >> 2); // 0x80 >> 2 is the 0x20 of lower case
+    }
 }
 
 } // namespace
@@ -70,11 +77,11 @@ void sortFileNames(PlainFiles &read)
         const NativeFileName name = names.at(i);
         entries[size_t(i)].index = quint32(i);
         if (isAscii(name)) {
-            fillHead(entries[size_t(i)], name.data());
+            setHead(entries[size_t(i)], name.data(), size_t(name.size()));
         } else {
             const auto key
                 = foldedKeys.insert(quint32(i), name.toString().toCaseFolded().toStdString());
-            fillHead(entries[size_t(i)], key->c_str());
+            setHead(entries[size_t(i)], key->c_str(), key->size());
         }
     }
     // The rest of a folded text past its head, and whether the text goes on there.
@@ -116,8 +123,9 @@ void sortFileNames(PlainFiles &read)
     order.reserve(count);
     for (const SortEntry &entry : entries)
         order.append(entry.index);
-    entries = {};
-    read.names.reorder(order);
+    entries.clear();
+    entries.shrink_to_fit();
+    read.names = read.names.reordered(order);
     const auto reordered = [&](const auto &list) {
         std::remove_cvref_t<decltype(list)> sorted;
         sorted.reserve(list.size());

@@ -1,10 +1,11 @@
 #include "platform/FileNamePool.h"
 
-void FileNamePool::reorder(const QList<quint32> &order)
+FileNamePool FileNamePool::reordered(const QList<quint32> &order) const
 {
-    QList<quint32> starts;
-    starts.reserve(order.size());
+    FileNamePool sorted;
+    sorted.m_units.reserve(m_units.size());
+    sorted.m_starts.reserve(m_starts.size());
     for (const quint32 index : order)
-        starts.append(m_starts.at(index));
-    m_starts = std::move(starts);
+        sorted.append(at(index));
+    return sorted;
 }

@@ -55,15 +55,16 @@ private:
     qsizetype m_size;
 };
 
-// File names in one block of units, each ended by NUL, and where each starts: a list of names
-// that costs their own bytes and four more a name. Copies share the block, as Qt's lists do.
+// File names one after another in one block of units, each ended by NUL, and where each starts:
+// a list of names that costs their own bytes and four more a name. Copies share the block, as
+// Qt's lists do.
 class FileNamePool {
 public:
     qsizetype count() const { return m_starts.size(); }
     NativeFileName at(qsizetype index) const
     {
-        const FileNameUnit *units = unitsAt(index);
-        return NativeFileName(units, qsizetype(std::char_traits<FileNameUnit>::length(units)));
+        const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_units.size();
+        return NativeFileName(unitsAt(index), end - 1 - m_starts.at(index));
     }
     // The units of the name at index, ended by NUL.
     const FileNameUnit *unitsAt(qsizetype index) const
@@ -86,15 +87,15 @@ public:
     // Appends name in the system's form: the only conversion of a new name.
     void append(QStringView name);
     // Keeps the first count names, if there are more.
-    void truncate(qsizetype count) { m_starts.resize(std::min(count, m_starts.size())); }
-    // Puts the names in the order of order, which holds each index once.
-    void reorder(const QList<quint32> &order);
-    // Gives back what the lists reserved beyond the names.
-    void squeeze()
+    void truncate(qsizetype count)
     {
-        m_units.squeeze();
-        m_starts.squeeze();
+        if (count >= m_starts.size())
+            return;
+        m_units.resize(m_starts.at(count));
+        m_starts.resize(count);
     }
+    // The same names in the order of order, which holds each index once.
+    FileNamePool reordered(const QList<quint32> &order) const;
 
 private:
     QList<FileNameUnit> m_units;

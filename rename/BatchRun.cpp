@@ -32,7 +32,8 @@ bool setJoined(QString &text, std::initializer_list<QStringView> parts)
     qsizetype size = 0;
     for (const QStringView part : parts)
         size += part.size();
-    text.resize(size);
+    if (text.size() != size || !text.isDetached())
+        text.resize(size);
     QChar *out = text.data();
     for (const QStringView part : parts)
         out = std::copy(part.begin(), part.end(), out);

@@ -40,13 +40,14 @@ private slots:
 void TestFileList::ordersByNameIgnoringCase()
 {
     TestFolder folder;
-    QVERIFY(folder.create(
-        { u"b"_s, u"a"_s, u"C.txt"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s, u"Éb"_s, u"éa"_s }));
+    // "@", "[", "`" and "{" stand right beside the letters, and keep their places.
+    QVERIFY(folder.create({ u"b"_s, u"a"_s, u"C.txt"_s, u"a1"_s, u"ｂ"_s, u"10"_s, u"9"_s, u"Éb"_s,
+        u"éa"_s, u"{1"_s, u"Z1"_s, u"`1"_s, u"[1"_s, u"@1"_s }));
     FolderFileList list;
     list.read(FolderHandle(folder.path()));
     QCOMPARE(namesOf(list),
-        (QStringList {
-            u"10"_s, u"9"_s, u"a"_s, u"a1"_s, u"b"_s, u"C.txt"_s, u"éa"_s, u"Éb"_s, u"ｂ"_s }));
+        (QStringList { u"10"_s, u"9"_s, u"@1"_s, u"[1"_s, u"`1"_s, u"a"_s, u"a1"_s, u"b"_s,
+            u"C.txt"_s, u"Z1"_s, u"{1"_s, u"éa"_s, u"Éb"_s, u"ｂ"_s }));
 }
 
 // Names that agree on their first 16 bytes or more, end there or go on, in both letter cases and

@@ -13,8 +13,10 @@ void NativeFileName::decode(QString &text) const
     // The file-name encoding is UTF-8, which never takes fewer bytes than UTF-16 units. A leading
     // U+FEFF stays a character of the name, where QFile::decodeName would drop it as a byte-order
     // mark.
-    // ASCII, most names, is widened as it is.
-    text.resize(m_size);
+    // ASCII, most names, is widened as it is. Names of one length, as a camera's, reuse the text
+    // as it is.
+    if (text.size() != m_size || !text.isDetached())
+        text.resize(m_size);
     QChar *out = text.data();
     qsizetype i = 0;
     for (; i < m_size && uchar(m_units[i]) < 0x80; ++i)
