@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -48,7 +49,30 @@ public:
     void decode(QString &text) const;
 
     friend bool operator==(NativeFileName a, NativeFileName b) { return a.bytes() == b.bytes(); }
-    friend size_t qHash(NativeFileName name, size_t seed = 0) { return qHash(name.bytes(), seed); }
+    // Eight bytes at a time, each word mixed in by a multiplication whose high half is folded
+    // back, then spread over every bit by MurmurHash3's finish: some 30 instructions a name,
+    // where Qt's hash of bytes takes some 150.
+    friend size_t qHash(NativeFileName name, size_t seed = 0)
+    {
+        const QByteArrayView bytes = name.bytes();
+        quint64 hash = quint64(seed) ^ quint64(bytes.size());
+        qsizetype at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+            hash ^= hash >> 32;
+        }
+        quint64 last = 0;
+        for (qsizetype i = at; i < bytes.size(); ++i)
+            last = (last << 8) | uchar(bytes[i]);
+        hash = (hash ^ last) * 0x9E3779B97F4A7C15;
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCD;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53;
+        return size_t(hash ^ (hash >> 33));
+    }
 
 private:
     const FileNameUnit *m_units;

@@ -2,7 +2,6 @@
 
 #include "platform/FileNamePool.h"
 
-#include <QHashFunctions>
 #include <QList>
 
 #include <algorithm>

@@ -1,10 +1,12 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
 #include "platform/FileClock.h"
+#include "rename/NameFilter.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,7 @@ private slots:
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableEntriesPutNothingBackAndSayWhy();
     void isUsedUpAndReplacedByTheNextCompletedRun();
+    void nameFilterHoldsWhatAPlainSetHolds();
     void refusesWhatTheFileSystemCannotTellApart_data();
     void refusesWhatTheFileSystemCannotTellApart();
     void leavesAloneANewFileGivenTheRunsInodeNumber();
@@ -438,6 +441,39 @@ void TestUndo::putsBackFilesBornOfTheRunsOwnRenames()
 
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+}
+
+// The undo's filter of new names against a plain set of them: every name the set holds, the
+// filter might hold; of the names it does not hold, few pass. Camera names, names that differ in
+// their last byte or in one letter's case, chains of one letter and names that are not ASCII.
+void TestUndo::nameFilterHoldsWhatAPlainSetHolds()
+{
+    FileNamePool names;
+    for (int i = 0; i < 20000; ++i) {
+        names.append(QStringView(u"IMG_%1.JPG"_s.arg(i, 5, 10, QChar(u'0'))));
+        names.append(QStringView(u"img_%1.jpg"_s.arg(i, 5, 10, QChar(u'0'))));
+        names.append(QStringView(QString(i % 240 + 1, u'a') + u"b%1"_s.arg(i / 240)));
+        names.append(QStringView(u"写真%1.jpg"_s.arg(i)));
+    }
+    NameFilter filter(names.count() / 2);
+    QSet<QByteArray> plain;
+    for (qsizetype i = 0; i < names.count(); i += 2) {
+        filter.add(names.at(i));
+        plain.insert(names.at(i).bytes().toByteArray());
+    }
+    int others = 0;
+    int passed = 0;
+    for (qsizetype i = 0; i < names.count(); ++i) {
+        const bool held = plain.contains(names.at(i).bytes().toByteArray());
+        QCOMPARE(held, i % 2 == 0);
+        if (held) {
+            QVERIFY(filter.mightHold(names.at(i)));
+        } else {
+            ++others;
+            passed += filter.mightHold(names.at(i)) ? 1 : 0;
+        }
+    }
+    QVERIFY2(passed * 100 < others * 4, qPrintable(u"%1 of %2"_s.arg(passed).arg(others)));
 }
 
 QTEST_GUILESS_MAIN(TestUndo)
