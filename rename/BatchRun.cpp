@@ -32,8 +32,7 @@ bool setJoined(QString &text, std::initializer_list<QStringView> parts)
     qsizetype size = 0;
     for (const QStringView part : parts)
         size += part.size();
-    if (text.size() != size || !text.isDetached())
-        text.resize(size);
+    text.resize(size);
     QChar *out = text.data();
     for (const QStringView part : parts)
         out = std::copy(part.begin(), part.end(), out);

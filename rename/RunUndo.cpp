@@ -186,22 +186,15 @@ LastRunRecord recordCompletedRun(
     const int count = files.count();
     record.entrySlots.reserve(count);
     record.files.reserve(count);
-    bool withBirths = false;
+    record.births.reserve(count);
     for (int i = 0; i < count; ++i) {
         // A name the run left as it was has nothing to take back.
         if (state.arrOldname.at(i) == state.arrNewname.at(i))
             continue;
         const FileId identity = files.identity(i);
-        // The births are kept from the first entry that has one on, the entries before it
-        // holding none.
-        if (identity.birth != kUnknownBirth && !withBirths) {
-            withBirths = true;
-            record.births.fill(kUnknownBirth, record.entrySlots.size());
-        }
-        if (withBirths)
-            record.births.append(identity.birth);
         record.entrySlots.append(i);
         record.files.append(identity.file);
+        record.births.append(identity.birth);
     }
     return record;
 }

@@ -25,8 +25,7 @@ struct LastRunRecord {
     // the folder).
     FileId identity(qsizetype entry) const
     {
-        return FileId { folderIdentity.volume, files.at(entry),
-            births.isEmpty() ? kUnknownBirth : births.at(entry) };
+        return FileId { folderIdentity.volume, files.at(entry), births.at(entry) };
     }
 
     QString workFolder;
@@ -37,11 +36,11 @@ struct LastRunRecord {
     FileNamePool oldNames; // arrOldname as the run left it
     FileNamePool newNames; // arrNewname as the run left it
     // Entry i, in list order, is a file whose name the run changed: its slot in the tables, and
-    // which file it was. Birth times only where the read gives them (Windows): the record costs
-    // 12 bytes an entry on POSIX.
+    // which file it was as the read gave it. The record is made after the listing has given back
+    // the memory of its sort, below the run's peak.
     QList<int> entrySlots;
     QList<quint64> files; // FileId::file
-    QList<qint64> births; // FileId::birth, or empty
+    QList<qint64> births; // FileId::birth, kUnknownBirth where the read gives none (POSIX)
 };
 
 // The record of a run with state, over files, the list it renames (as read at its click, so entry
