@@ -1,13 +1,10 @@
 #include "platform/FileClock.h"
 
+#include "platform/posix/Nanoseconds.h"
+
 #include <time.h>
 
 namespace {
-
-qint64 nanoseconds(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
 
 qint64 now(clockid_t clock)
 {

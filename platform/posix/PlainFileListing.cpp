@@ -3,6 +3,7 @@
 #include "platform/FileListOrder.h"
 #include "platform/OperationError.h"
 #include "platform/posix/FolderReader.h"
+#include "platform/posix/Nanoseconds.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,11 +52,6 @@ bool isValidUtf8(const char *bytes, qsizetype size)
 }
 
 #ifdef __linux__
-qint64 nanoseconds(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
 // The NTFS creation time that ntfs-3g, which gives statx no birth time, offers as an extended
 // attribute: 100 ns since 1601, little-endian. Asked through the folder's descriptor in /proc,
 // which needs no right to open the file; a link is not followed.
