@@ -10,4 +10,8 @@ inline const QString kNeedsDesktop = QStringLiteral(
     "Kestrin "
     "はグラフィカルなデスクトップで動くプログラムですが、画面に接続できなかったため終了します。");
 
+// On standard error when the system gives the program no thread to paint its window with.
+inline const QString kNoPaintThread
+    = QStringLiteral("Kestrin は画面を描くためのスレッドを作れなかったため終了します。");
+
 } // namespace AppMessages

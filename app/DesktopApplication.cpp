@@ -3,6 +3,8 @@
 #include "app/AppMessages.h"
 
 #include <QList>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,34 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const Q
         { type, context.file, context.line, context.function, context.category, text });
 }
 
+QtMessageHandler outsidePaintThreadStart = nullptr;
+bool paintThreadFailed = false;
+
+// Qt reports a thread it could not create only by a message from QThread::start, on the thread
+// that asked for it; messages from Qt's other threads go on as before.
+void notePaintThreadFailure(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (QThread::currentThread() == qApp->thread())
+        paintThreadFailed = true;
+    else
+        outsidePaintThreadStart(type, context, text);
+}
+
+// Qt's raster engine hands large fills to the global thread pool and waits for them; a pool thread
+// that cannot be created (threads or address space short later on) is counted as busy for ever,
+// and its fill never ends. So the pool gets its one thread before the window exists, and keeps
+// it: it never makes another, since it may hold one only and that one never expires.
+bool startPaintThread()
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(-1);
+    outsidePaintThreadStart = qInstallMessageHandler(notePaintThreadFailure);
+    pool.start([] {});
+    qInstallMessageHandler(outsidePaintThreadStart);
+    return !paintThreadFailed;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
@@ -42,6 +72,12 @@ std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    if (!startPaintThread()) {
+        // A normal exit would wait in the pool's destructor for the thread that never started.
+        std::fputs(qPrintable(AppMessages::kNoPaintThread + u'\n'), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     for (const HeldMessage &message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(
             message.file, message.line, message.function, message.category);

@@ -2,10 +2,10 @@
 # long_work.sh <kestrin> <closewindow>: the built program under a virtual X display, on a large
 # folder, with something reaching into its long work: the access keys pressed in the middle of a
 # run; SIGTERM, SIGHUP, SIGINT and SIGQUIT, its X client killed and the X server ended in the
-# middle of a run; SIGTERM in the middle of a take-back and of an undo; a run short of memory.
-# Each time the folder must come out whole (the run complete, or the take-back or undo complete)
-# and the program must end, or go on where input was all that came. Outside work, SIGTERM ends
-# the program at once.
+# middle of a run; SIGTERM in the middle of a take-back and of an undo; a run short of memory or
+# of threads. Each time the folder must come out whole (the run complete, or the
+# take-back or undo complete) and the program must end, or go on where input was all that came.
+# Outside work, SIGTERM ends the program at once; without a thread at the start, it says so.
 set -euo pipefail
 program=$1
 closewindow=$2
@@ -79,14 +79,21 @@ stop_display() {
     xvfb=
 }
 
-# The program, portable from a folder of its own whose settings file names the work folder,
-# started with the default signal actions (a shell's background job would ignore SIGINT).
-start_program() {
+# The program, portable from a folder of its own whose settings file names the work folder.
+copy_program() {
     mkdir -p "$stage/program"
     cp "$program" "$stage/program/kestrin"
     printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/files" >"$stage/program/Filepath.ini"
+}
+
+# The program started with the default signal actions (a shell's background job would ignore
+# SIGINT), through the command in $launcher where a case sets one.
+launcher=()
+start_program() {
+    copy_program
     env --default-signal=INT,QUIT,TERM,HUP -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
-        XDG_RUNTIME_DIR="$stage/runtime" "$stage/program/kestrin" 2>"$stage/stderr" &
+        XDG_RUNTIME_DIR="${runtime:-$stage/runtime}" "${launcher[@]}" "$stage/program/kestrin" \
+        2>"$stage/stderr" &
     pid=$!
     window=$(timeout 60 xdotool search --sync --name '^Kestrin$' | head -n 1) || true
     [ -n "$window" ] || fail "the window did not appear"
@@ -241,6 +248,51 @@ run_short_of_memory() {
     wait_for_end
 }
 
+# A limit on processes binds no one who may raise it, so as root the program runs as nobody for
+# the cases that need one, with the folders it uses made its own; the limit is lowered as that
+# user too, since a container may deny root the right to change another user's limits.
+limited_user=()
+[ "$(id -u)" -eq 0 ] && limited_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+prepare_limited_user() {
+    runtime=$stage/runtime-limited
+    mkdir -p -m 700 "$runtime"
+    copy_program
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 755 "$stage"
+        chown -R nobody: "$runtime" "$stage/program" "$stage/files"
+    fi
+    launcher=("${limited_user[@]}")
+}
+
+# The threads capped in the middle of a run: Qt's painting hands large fills to its thread pool
+# and would wait for ever for a pool thread it could not create. The run completes and its box
+# paints and closes.
+threads_short_during_run() {
+    make_folder
+    prepare_limited_user
+    start_program
+    start_run
+    "${limited_user[@]}" prlimit --pid "$pid" --nproc=1
+    [ -e "$stage/files/$last" ] || fail "the run had ended before the limit: give it more files"
+    wait_for_box "終了"
+    check_run_complete
+    "$closewindow" "$(xdotool search --name '^終了$' | head -n 1)"
+    "$closewindow" "$window"
+    wait_for_end
+}
+
+no_thread_at_start() {
+    make_folder
+    prepare_limited_user
+    local output status=0
+    output=$(timeout 60 "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime" \
+        "$stage/program/kestrin" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "status $status"
+    [ "$output" = "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" ] \
+        || fail "the program said: $output"
+    check_as_before
+}
+
 display_ended_during_run() {
     make_folder
     start_program
@@ -262,6 +314,8 @@ run_case "SIGTERM during a take-back" signal_during_take_back
 run_case "SIGTERM during an undo" signal_during_undo
 run_case "SIGTERM outside work" signal_outside_work
 run_case "a run short of memory" run_short_of_memory
+run_case "threads short during a run" threads_short_during_run
+run_case "no thread at the start" no_thread_at_start
 # Last, since it ends the display.
 run_case "the X server ended during a run" display_ended_during_run
 [ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }
