@@ -1,6 +1,7 @@
 #include "app/DesktopApplication.h"
 
 #include "app/AppMessages.h"
+#include "platform/DescriptorLimit.h"
 
 #include <QList>
 #include <QThread>
@@ -65,13 +66,25 @@ bool startPaintThread()
     return !paintThreadFailed;
 }
 
+// X shared-memory images pass between Qt and the X server as descriptors; where none is left, Qt
+// waits for ever for the server's answer and the window stays blank or its boxes cannot close.
+// The program holds about 14 at its busiest; below four times that, it paints with plain images.
+void avoidSharedImagesWithFewDescriptors()
+{
+    constexpr int kDescriptorsForSharedImages = 56;
+    if (raiseDescriptorLimit() < kDescriptorsForSharedImages)
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
 {
+    avoidSharedImagesWithFewDescriptors();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // After the application, whose own event loop needs a descriptor before the pool's thread.
     if (!startPaintThread()) {
         // A normal exit would wait in the pool's destructor for the thread that never started.
         std::fputs(qPrintable(AppMessages::kNoPaintThread + u'\n'), stderr);

@@ -2,8 +2,8 @@
 # long_work.sh <kestrin> <closewindow>: the built program under a virtual X display, on a large
 # folder, with something reaching into its long work: the access keys pressed in the middle of a
 # run; SIGTERM, SIGHUP, SIGINT and SIGQUIT, its X client killed and the X server ended in the
-# middle of a run; SIGTERM in the middle of a take-back and of an undo; a run short of memory or
-# of threads. Each time the folder must come out whole (the run complete, or the
+# middle of a run; SIGTERM in the middle of a take-back and of an undo; a run short of memory, of
+# threads, or of descriptors. Each time the folder must come out whole (the run complete, or the
 # take-back or undo complete) and the program must end, or go on where input was all that came.
 # Outside work, SIGTERM ends the program at once; without a thread at the start, it says so.
 set -euo pipefail
@@ -293,6 +293,29 @@ no_thread_at_start() {
     check_as_before
 }
 
+# Few descriptors, given as the soft limit ($1) and the hard one ($2). X shared-memory images
+# pass as descriptors, and without one to spare Qt waits for ever for the X server. The window
+# must take keys, and the run end in its box: complete, or, where the hard limit leaves no
+# descriptor to read the folder with, refused before its first rename.
+few_descriptors() {
+    make_folder
+    launcher=(prlimit --nofile="$1:$2")
+    start_program
+    keys alt+d
+    local box
+    box=$(timeout 60 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
+        || fail "no box ended the run"
+    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
+        check_run_complete
+    else
+        [ "$1" -eq "$2" ] || fail "the run was refused though the limit could be raised"
+        check_as_before
+    fi
+    "$closewindow" "$box"
+    "$closewindow" "$window"
+    wait_for_end
+}
+
 display_ended_during_run() {
     make_folder
     start_program
@@ -316,6 +339,13 @@ run_case "SIGTERM outside work" signal_outside_work
 run_case "a run short of memory" run_short_of_memory
 run_case "threads short during a run" threads_short_during_run
 run_case "no thread at the start" no_thread_at_start
+hard=$(ulimit -Hn)
+for soft in 7 9 10 12; do
+    run_case "$soft descriptors, $hard at most" few_descriptors "$soft" "$hard"
+done
+for limit in 8 10 12; do
+    run_case "$limit descriptors at most" few_descriptors "$limit" "$limit"
+done
 # Last, since it ends the display.
 run_case "the X server ended during a run" display_ended_during_run
 [ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }

@@ -1,0 +1,22 @@
+#include "platform/DescriptorLimit.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <limits>
+
+int raiseDescriptorLimit()
+{
+    constexpr rlim_t kLargest = std::numeric_limits<int>::max();
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return int(kLargest);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < limit.rlim_max) {
+        // Linux refuses a soft limit beyond fs.nr_open, so an unlimited hard one may not be taken.
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? int(kLargest) : int(std::min(limit.rlim_cur, kLargest));
+}
