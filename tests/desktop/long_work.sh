@@ -252,7 +252,9 @@ run_short_of_memory() {
 # the cases that need one, with the folders it uses made its own; the limit is lowered as that
 # user too, since a container may deny root the right to change another user's limits.
 limited_user=()
-[ "$(id -u)" -eq 0 ] && limited_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+if [ "$(id -u)" -eq 0 ]; then
+    limited_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+fi
 prepare_limited_user() {
     runtime=$stage/runtime-limited
     mkdir -p -m 700 "$runtime"
@@ -308,7 +310,7 @@ few_descriptors() {
     if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
         check_run_complete
     else
-        [ "$1" -eq "$2" ] || fail "the run was refused though the limit could be raised"
+        [ "$1" = "$2" ] || fail "the run was refused though the limit could be raised"
         check_as_before
     fi
     "$closewindow" "$box"
