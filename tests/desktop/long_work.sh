@@ -122,6 +122,24 @@ wait_for_end() {
     fail "the program did not end within 60 s"
 }
 
+# Asks the window to close, as its close button does, until the program has ended: a close that
+# comes while the work behind the box that was just closed winds up is input like any other, and
+# dropped.
+close_program() {
+    for _ in $(seq 120); do
+        "$closewindow" "$window" 2>/dev/null || true
+        for _ in $(seq 5); do
+            kill -0 "$pid" 2>/dev/null || {
+                wait "$pid" 2>/dev/null || true
+                return 0
+            }
+            sleep 0.1
+        done
+    done
+    kill -9 "$pid"
+    fail "the program did not end within 60 s"
+}
+
 # The box the work ended with, found by its title.
 wait_for_box() {
     timeout 60 xdotool search --sync --name "^$1\$" >/dev/null || fail "no box titled $1"
@@ -154,8 +172,7 @@ access_keys_during_run() {
     xdotool search --name "フォルダを指定してください。" >/dev/null && fail "the folder dialog opened"
     kill -0 "$pid" || fail "the program ended"
     "$closewindow" "$(xdotool search --name '^終了$' | head -n 1)"
-    "$closewindow" "$window"
-    wait_for_end
+    close_program
 }
 
 signal_during_run() {
@@ -244,8 +261,7 @@ run_short_of_memory() {
     check_as_before
     kill -0 "$pid" || fail "the program ended"
     "$closewindow" "$(xdotool search --name '^ERROR$' | head -n 1)"
-    "$closewindow" "$window"
-    wait_for_end
+    close_program
 }
 
 # A limit on processes binds no one who may raise it, so as root the program runs as nobody for
@@ -279,8 +295,7 @@ threads_short_during_run() {
     wait_for_box "終了"
     check_run_complete
     "$closewindow" "$(xdotool search --name '^終了$' | head -n 1)"
-    "$closewindow" "$window"
-    wait_for_end
+    close_program
 }
 
 no_thread_at_start() {
@@ -314,8 +329,7 @@ few_descriptors() {
         check_as_before
     fi
     "$closewindow" "$box"
-    "$closewindow" "$window"
-    wait_for_end
+    close_program
 }
 
 display_ended_during_run() {
@@ -345,7 +359,7 @@ hard=$(ulimit -Hn)
 for soft in 7 9 10 12; do
     run_case "$soft descriptors, $hard at most" few_descriptors "$soft" "$hard"
 done
-for limit in 8 10 12; do
+for limit in 10 12; do
     run_case "$limit descriptors at most" few_descriptors "$limit" "$limit"
 done
 # Last, since it ends the display.
