@@ -55,21 +55,35 @@ elseif(WIN32)
     # The portable ZIP: kestrin.exe (installed at the root by its own rule) beside the Qt and
     # MinGW runtime libraries it loads, the Windows platform plugin, the Vista style and Qt's
     # Japanese texts, where Qt looks for them beside a program that carries its own Qt.
-    install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+    kestrin_install_files(DESTINATION . FILES
+        $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+    kestrin_install_files(DESTINATION platforms FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+    kestrin_install_files(DESTINATION styles FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
     foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
             OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-        install(FILES ${dll_path} DESTINATION .)
+        kestrin_install_files(DESTINATION . FILES ${dll_path})
         # Debian's copies carry their debugging symbols, ten times the code.
         install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-debug
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dll}\" COMMAND_ERROR_IS_FATAL ANY)")
     endforeach()
-    install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ja.qm
-        DESTINATION translations)
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+    kestrin_install_files(DESTINATION translations
+        FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ja.qm)
+    kestrin_install_files(DESTINATION . FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        "${PROJECT_SOURCE_DIR}/data/windows/はじめにお読みください.txt")
+    # The notices and licence texts of what the ZIP redistributes, as scripts/windows-notices.sh
+    # writes them into this folder.
+    set(KESTRIN_WINDOWS_NOTICES "" CACHE PATH "The folder of the Windows ZIP's notices")
+    if(KESTRIN_WINDOWS_NOTICES)
+        file(GLOB_RECURSE notices RELATIVE ${KESTRIN_WINDOWS_NOTICES} ${KESTRIN_WINDOWS_NOTICES}/*)
+        foreach(notice IN LISTS notices)
+            cmake_path(GET notice PARENT_PATH folder)
+            if(NOT folder)
+                set(folder .)
+            endif()
+            kestrin_install_files(DESTINATION ${folder} FILES ${KESTRIN_WINDOWS_NOTICES}/${notice})
+        endforeach()
+    endif()
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME kestrin-${PROJECT_VERSION}-windows-x64)
 endif()

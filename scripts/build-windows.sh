@@ -68,11 +68,52 @@ build_qt() {
         -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF >/dev/null
     # Qt's own warnings would fill the log: it is shown only when a step fails.
-    cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 \
+    cmake --build "$work/build" --parallel "$(qt_build_jobs)" >"$work/build.log" 2>&1 \
         || { tail -n 100 "$work/build.log"; exit 1; }
     cmake --install "$work/build" --strip >"$work/install.log" 2>&1 \
         || { tail -n 100 "$work/install.log"; exit 1; }
+    keep_qt_notices "$source" "$work/build" "$prefix/notices" "$version"
     rm -rf "$work"
+}
+
+# What the ZIP's notices need from Qt's source, kept beside the built Qt: the Debian source
+# package's version, copyright file and patch list, Qt's licence texts, the configure summary
+# (which names the libraries built in), and each bundled library's attribution and licence files.
+keep_qt_notices() {
+    local source=$1 build=$2 notices=$3 version=$4 attribution folder file
+    mkdir -p "$notices/3rdparty"
+    echo "$version" >"$notices/debian-version"
+    cp "$source/debian/copyright" "$notices/debian-copyright"
+    cp "$source/debian/patches/series" "$notices/debian-patches"
+    # Qt's licence texts: a LICENSES folder, or LICENSE.* files in older sources.
+    mkdir -p "$notices/LICENSES"
+    find "$source" -maxdepth 2 \( -path "$source/LICENSES/*" -o -name 'LICENSE.*' \) -type f \
+        -exec cp {} "$notices/LICENSES/" \;
+    cp "$build/config.summary" "$notices/config.summary"
+    while IFS= read -r attribution; do
+        folder=$(dirname "$attribution")
+        mkdir -p "$notices/3rdparty/$folder"
+        cp "$source/src/3rdparty/$attribution" "$notices/3rdparty/$folder/"
+        # Some attribution files break their strings over lines, which JSON does not allow.
+        tr '\n' ' ' <"$source/src/3rdparty/$attribution" \
+            | jq -r '(if type == "array" then .[] else . end) | .LicenseFile // empty | split(",")[]' \
+            | while IFS= read -r file; do
+            file=$(echo "$file" | xargs)
+            [ -f "$source/src/3rdparty/$folder/$file" ] || continue
+            mkdir -p "$notices/3rdparty/$folder/$(dirname "$file")"
+            cp "$source/src/3rdparty/$folder/$file" "$notices/3rdparty/$folder/$file"
+        done
+    done < <(cd "$source/src/3rdparty" && find . -name qt_attribution.json | sed 's|^\./||')
+}
+
+# Parallel jobs for Qt's build: one a core, but only as many as the free memory holds at about
+# 1.5 GiB a job (a machine shared with other builds runs out of memory otherwise).
+qt_build_jobs() {
+    local available_kib by_memory cores
+    available_kib=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
+    by_memory=$((available_kib / (1536 * 1024)))
+    cores=$(nproc)
+    echo $((by_memory < 1 ? 1 : by_memory < cores ? by_memory : cores))
 }
 
 # Sets $qt to the cached Qt for Windows, building it first if no complete build is cached. The
@@ -80,7 +121,7 @@ build_qt() {
 find_or_build_qt() {
     local version recipe
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-    recipe=$(declare -f fetch_qt_source build_qt | cat - "$toolchain" | sha256sum | cut -c 1-12)
+    recipe=$(declare -f fetch_qt_source build_qt keep_qt_notices | cat - "$toolchain" | sha256sum | cut -c 1-12)
     qt=$cache/qt-$version-mingw64-$recipe
     mkdir -p "$cache"
     if [ ! -e "$qt/.complete" ]; then
@@ -99,11 +140,13 @@ find_or_build_qt() {
 
 scripts/install-deps.sh build run windows
 find_or_build_qt
+scripts/windows-notices.sh "$qt" "$build_dir/notices"
 # A build folder configured against another Qt is configured afresh: CMake keeps where it found Qt.
 fresh=()
 grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt" "$build_dir/CMakeCache.txt" 2>/dev/null || fresh=(--fresh)
 cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+    -DKESTRIN_WINDOWS_NOTICES="$(realpath "$build_dir/notices")" "$@" >/dev/null
 cmake --build "$build_dir" --parallel
 
 # The tests, each program under Wine with the code page of Japanese Windows (the emulator comes
@@ -119,5 +162,5 @@ rm -f "$build_dir"/kestrin-*-windows-x64.zip
 cmake --build "$build_dir" --target package >/dev/null
 zip=$(echo "$build_dir"/kestrin-*-windows-x64.zip)
 wine_stop
-scripts/check-windows-zip.sh "$zip" "$build_dir/tests/windows/closewindow.exe"
+scripts/check-windows-zip.sh "$zip" "$build_dir/tests/windows" "$build_dir/installed-files.txt"
 echo "Built $zip"

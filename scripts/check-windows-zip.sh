@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# check-windows-zip.sh <zip> <closewindow.exe>: unzips the portable Windows ZIP into a fresh
-# folder, checks what it holds, and starts kestrin.exe from there in a fresh Wine folder without
-# a display (nothing else on its library path): its window must appear, and a close request must
-# end it with status 0.
+# check-windows-zip.sh <zip> <helpers folder> <installed-files.txt>: unzips the portable Windows
+# ZIP into a fresh folder and checks what it holds against the build's list of installed files.
+# Then, in a fresh Wine folder without a display (nothing else on the library path), it starts
+# kestrin.exe from there as a first run does, with the program's own folder as the work folder,
+# adds a text to every name there, and starts it once more: each start's window must appear, a
+# close request must end it with status 0, and the run must have renamed only the one file that
+# is not the program's.
 set -euo pipefail
 zip=$(realpath "$1")
-closewindow=$(realpath "$2")
+helpers=$(realpath "$2")
+installed=$(realpath "$3")
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 stage=$(mktemp -d -t kestrin-zip.XXXXXX)
@@ -19,27 +23,72 @@ unzip -q "$zip" -d "$stage"
 program=$(echo "$stage"/kestrin-*-windows-x64)
 for file in kestrin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-    translations/qtbase_ja.qm LICENSE; do
+    translations/qtbase_ja.qm LICENSE はじめにお読みください.txt THIRD-PARTY.txt \
+    licenses/Qt/debian-copyright.txt licenses/MinGW-w64/GPL-3.txt; do
     [ -f "$program/$file" ] || fail "$file is missing"
 done
-# Resource types 14 and 16: the icon group and the version information.
-for type in 14 16; do
+ls "$program"/licenses/Qt/*LGPL* >/dev/null 2>&1 || fail "Qt's LGPL text is missing"
+# Every component of the notice names its licence folder, which holds its texts; Qt's built-in
+# libraries and the MinGW runtime are among them.
+for component in zlib PCRE2 HarfBuzz FreeType libpng libgcc_s_seh-1.dll libstdc++-6.dll \
+    libwinpthread-1.dll; do
+    grep -qi "^== .*$component" "$program/THIRD-PARTY.txt" || fail "THIRD-PARTY.txt does not name $component"
+done
+grep -o '; licenses/[^ ]*$' "$program/THIRD-PARTY.txt" | cut -c 3- | while IFS= read -r licence; do
+    [ -n "$(ls -A "$program/$licence" 2>/dev/null)" ] || fail "$licence is missing or empty"
+done
+# The program leaves exactly the files of the build's list alone.
+diff <(cd "$program" && find . -type f | sed 's|^\./||' | sort) <(sort "$installed") >&2 \
+    || fail "the ZIP's files and the list of installed files differ (< only in the ZIP, > only listed)"
+# Resource types 14, 16 and 24: the icon group, the version information and the manifest.
+for type in 14 16 24; do
     wrestool -l --type="$type" "$program/kestrin.exe" | grep -q . \
         || fail "kestrin.exe has no resource of type $type"
+done
+manifest=$(wrestool -x --raw --type=24 --name=1 "$program/kestrin.exe")
+for setting in PerMonitorV2 '<longPathAware[^>]*>true<' '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a'; do
+    grep -q "$setting" <<<"$manifest" || fail "the manifest lacks $setting"
+done
+for value in CompanyName LegalCopyright; do
+    wrestool -x --raw --type=16 "$program/kestrin.exe" | iconv -f UTF-16LE -t UTF-8 -c | grep -q "$value" \
+        || fail "the version information lacks $value"
 done
 
 wine_japanese_locale "$stage/locale"
 wine_start "$stage/wine"
+# Asks the window to close; the program must end with status 0 within 30 s.
+close_program() {
+    "$wine" "$helpers/closewindow.exe" Kestrin 60 || { kill "$pid"; fail "the window did not appear"; }
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end within 30 s of the close request"; }
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# The first run: the work folder is the program's folder, one photo lies beside the program, and
+# the add puts "x" in front of every name the program lists there.
+echo photo >"$program/photo.jpg"
 (cd "$program" && exec "$wine" kestrin.exe) &
 pid=$!
-stop() { kill "$pid" 2>/dev/null || true; }
-"$wine" "$closewindow" Kestrin 60 || { stop; fail "the window did not appear"; }
+"$wine" "$helpers/sendkeys.exe" Kestrin 60 '{tab}' x '{alt+a}' || { kill "$pid"; fail "the window did not take the add"; }
 for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
+    [ -e "$program/xphoto.jpg" ] && break
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && { stop; fail "the program did not end within 30 s of the close request"; }
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "Windows ZIP: unpacked, started, and closed on request"
+[ -e "$program/xphoto.jpg" ] || { kill "$pid"; fail "the add did not rename photo.jpg"; }
+"$wine" "$helpers/sendkeys.exe" 終了 30 '{enter}' || { kill "$pid"; fail "no box ended the run"; }
+close_program
+while IFS= read -r file; do
+    [ -f "$program/$file" ] || fail "the run renamed the program's $file"
+done <"$installed"
+[ ! -e "$program/photo.jpg" ] || fail "photo.jpg kept its name"
+
+# The next start finds everything it loads where it was.
+(cd "$program" && exec "$wine" kestrin.exe) &
+pid=$!
+close_program
+echo "Windows ZIP: unpacked, started, ran an add in its own folder, started again, and closed on request"

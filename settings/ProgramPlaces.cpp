@@ -1,6 +1,7 @@
 #include "settings/ProgramPlaces.h"
 
 #include "platform/FileSystemQueries.h"
+#include "settings/InstalledFiles.h"
 #include "settings/basInfodrv.h"
 
 #include <QDir>
@@ -43,6 +44,8 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
 
     ProgramPlaces places;
     places.executable = location.executable;
+    for (const QString &file : location.installedFiles)
+        places.installedFiles.append(QDir::toNativeSeparators(programFolder + u'/' + file));
     places.installed = inInstallFolder || !location.folderWritable;
     if (places.installed) {
         // Without a home there is no folder to fall back to, nor one for the settings file.
@@ -67,6 +70,6 @@ QStringList installBinFolders()
 ProgramPlaces currentProgramPlaces()
 {
     const QString executable = applicationFile();
-    return decideProgramPlaces(
-        { executable, installBinFolders(), folderWritable(QFileInfo(executable).absolutePath()) });
+    return decideProgramPlaces({ executable, installBinFolders(),
+        folderWritable(QFileInfo(executable).absolutePath()), installedProgramFiles() });
 }

@@ -8,6 +8,8 @@ struct ProgramLocation {
     QString executable; // the running program file, a full path
     QStringList installBinFolders; // the bin folders the build installs the program into
     bool folderWritable = false; // whether the user may create files beside the executable
+    // The files installed in the executable's folder and below it, relative to that folder.
+    QStringList installedFiles;
 };
 
 // Where this run keeps its settings and which folder it works on when none is remembered. A copy
@@ -21,12 +23,16 @@ struct ProgramPlaces {
     QString executable; // the program file, never renamed by a run
     QString settingsFolder; // the folder of Filepath.ini, created on its first write
     QString fallbackFolder; // the work folder when none is remembered or it has gone
+    QStringList installedFiles; // full paths of the files installed with the program
 
     // The settings file's full path.
     QString settingsFile() const;
-    // The program's own files, which the file list leaves out: the executable and the settings
-    // file.
-    QStringList ownFiles() const { return { executable, settingsFile() }; }
+    // The program's own files, which the file list leaves out: the executable, the settings
+    // file and every file installed with the program.
+    QStringList ownFiles() const
+    {
+        return QStringList { executable, settingsFile() } + installedFiles;
+    }
 };
 
 // The decision between the two, from the facts alone; the user's folders come from the

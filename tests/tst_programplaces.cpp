@@ -143,6 +143,10 @@ void TestProgramPlaces::decision()
     }
     QCOMPARE(places.settingsFile(), native(places.settingsFolder + u"/Filepath.ini"_s));
     QCOMPARE(places.ownFiles(), (QStringList { executable, places.settingsFile() }));
+
+    const ProgramPlaces withLibrary
+        = decideProgramPlaces({ executable, { binSetting }, writable, { u"lib/a.dll"_s } });
+    QCOMPARE(withLibrary.ownFiles().last(), native(programFolder + u"/lib/a.dll"_s));
 }
 
 // An installed copy's settings folder follows XDG_CONFIG_HOME; without one, or with one that is
@@ -207,15 +211,17 @@ void TestProgramPlaces::installedWriteLandsInUserSettings()
     QCOMPARE(nextLabel.text, work + QDir::separator());
 }
 
-// A portable copy's first run works on its own folder, which holds the executable and the
-// settings file: the run renames every other file and leaves those two as they are.
+// A portable copy's first run works on its own folder, which holds the executable, the settings
+// file and the files installed with it: the run renames every other file and leaves those as
+// they are.
 void TestProgramPlaces::portableRunLeavesProgramFilesAlone()
 {
     TestFolder folder;
     const QStringList others { u"a.txt"_s, u"b.txt"_s };
-    QVERIFY(folder.create(others + QStringList { u"kestrin"_s, u"Filepath.ini"_s }));
-    const ProgramPlaces places
-        = decideProgramPlaces({ native(folder.path() + u"kestrin"_s), {}, true });
+    QVERIFY(folder.create(
+        others + QStringList { u"kestrin"_s, u"Filepath.ini"_s, u"core.dll"_s, u"NOTICE"_s }));
+    const ProgramPlaces places = decideProgramPlaces({ native(folder.path() + u"kestrin"_s), {},
+        true, { u"core.dll"_s, u"NOTICE"_s, u"plugins/x.dll"_s } });
     QVERIFY(!places.installed);
 
     FolderFileList files(places.ownFiles());
@@ -226,7 +232,8 @@ void TestProgramPlaces::portableRunLeavesProgramFilesAlone()
 
     QCOMPARE(view.events, ExpectedOutputs::kCompleted);
     QCOMPARE(folder.names(),
-        (QStringList { u"Filepath.ini"_s, u"kestrin"_s, u"x_a.txt"_s, u"x_b.txt"_s }));
+        (QStringList { u"Filepath.ini"_s, u"NOTICE"_s, u"core.dll"_s, u"kestrin"_s, u"x_a.txt"_s,
+            u"x_b.txt"_s }));
     QCOMPARE(folder.escaped(), QStringList());
 }
 
