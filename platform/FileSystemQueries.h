@@ -6,21 +6,15 @@
 // a path the system refuses or an empty path, counts as no folder.
 bool folderExists(const QString &path);
 
-// True when the user running the program may create files in folder, as the system's
-// permissions say (nothing is written to find out). A folder that cannot be looked at counts as
-// not writable.
+// True when the user running the program may create files in folder: on POSIX as the
+// permissions say, on Windows by creating a file there, which is removed at once. A folder that
+// cannot be looked at counts as not writable.
 bool folderWritable(const QString &folder);
 
 // True when both paths name the same existing file or folder, however they are spelt: through
 // links, with other separators or a trailing one, or in another letter case where the file
 // system ignores case. A missing path is the same as nothing.
 bool sameExistingPath(const QString &first, const QString &second);
-
-// The user's home folder, with the platform's separators: on POSIX HOME where it names an existing
-// folder by an absolute path, else the one the user database gives where that exists; on Windows
-// the user's profile folder. Empty when there is none: the caller then has no home to fall back to
-// (Qt's own answer would be the root folder).
-QString userHomeFolder();
 
 // The program file that is running, as a full path with the platform's separators.
 QString applicationFile();

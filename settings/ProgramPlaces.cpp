@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -14,17 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The folder that holds the user's program settings: on Linux $XDG_CONFIG_HOME, which counts
-// only as an absolute path, else ~/.config of the home folder found; empty without either.
-QString userSettingsRoot(const QString &home)
+// True when folder is one of roots or lies anywhere below one.
+bool underAnyOf(const QString &folder, const QStringList &roots)
 {
-    const QString location
-        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // Qt makes ~/.config from HOME alone, which may be unset or name no folder.
-    const QString qtDefault = QDir::homePath() + u"/.config"_s;
-    if (QDir::isAbsolutePath(location) && QDir::cleanPath(location) != QDir::cleanPath(qtDefault))
-        return location;
-    return home.isEmpty() ? QString() : home + u"/.config"_s;
+    for (QDir dir(folder);;) {
+        if (std::any_of(roots.begin(), roots.end(),
+                [&](const QString &root) { return sameExistingPath(dir.path(), root); }))
+            return true;
+        if (!dir.cdUp())
+            return false;
+    }
 }
 
 } // namespace
@@ -34,13 +32,15 @@ QString ProgramPlaces::settingsFile() const
     return basInfodrv::Getinfo(u"returnpath"_s, settingsFolder);
 }
 
-ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
+ProgramPlaces decideProgramPlaces(const ProgramLocation &location, const UserFolders &user)
 {
     const QString programFolder
         = QDir::toNativeSeparators(QFileInfo(location.executable).absolutePath());
+    const QStringList &binFolders = location.installFolders.binFolders;
     const bool inInstallFolder
-        = std::any_of(location.installBinFolders.begin(), location.installBinFolders.end(),
-            [&](const QString &binFolder) { return sameExistingPath(programFolder, binFolder); });
+        = std::any_of(binFolders.begin(), binFolders.end(),
+              [&](const QString &binFolder) { return sameExistingPath(programFolder, binFolder); })
+        || underAnyOf(programFolder, location.installFolders.roots);
 
     ProgramPlaces places;
     places.executable = location.executable;
@@ -48,12 +48,8 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
         places.installedFiles.append(QDir::toNativeSeparators(programFolder + u'/' + file));
     places.installed = inInstallFolder || !location.folderWritable;
     if (places.installed) {
-        // Without a home there is no folder to fall back to, nor one for the settings file.
-        const QString home = userHomeFolder();
-        const QString settingsRoot = userSettingsRoot(home);
-        if (!settingsRoot.isEmpty())
-            places.settingsFolder = QDir::toNativeSeparators(settingsRoot + u"/kestrin"_s);
-        places.fallbackFolder = home;
+        places.settingsFolder = QDir::toNativeSeparators(user.settings);
+        places.fallbackFolder = QDir::toNativeSeparators(user.home);
     } else {
         places.settingsFolder = programFolder;
         places.fallbackFolder = programFolder;
@@ -61,15 +57,9 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location)
     return places;
 }
 
-QStringList installBinFolders()
-{
-    return { QStringLiteral(KESTRIN_INSTALL_BIN_FOLDER),
-        QStringLiteral(KESTRIN_PACKAGE_BIN_FOLDER) };
-}
-
 ProgramPlaces currentProgramPlaces()
 {
     const QString executable = applicationFile();
-    return decideProgramPlaces({ executable, installBinFolders(),
+    return decideProgramPlaces({ executable, installFolders(),
         folderWritable(QFileInfo(executable).absolutePath()), installedProgramFiles() });
 }

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "platform/ProgramFolders.h"
+
 #include <QString>
 #include <QStringList>
 
 // Where the program runs from, as the start-up finds it; tests give places of their own.
 struct ProgramLocation {
     QString executable; // the running program file, a full path
-    QStringList installBinFolders; // the bin folders the build installs the program into
+    InstallFolders installFolders; // the folders in and under which a copy is installed
     bool folderWritable = false; // whether the user may create files beside the executable
     // The files installed in the executable's folder and below it, relative to that folder.
-    QStringList installedFiles;
+    QStringList installedFiles {};
 };
 
 // Where this run keeps its settings and which folder it works on when none is remembered. A copy
-// run from a folder the build installs into, or from a folder the user cannot write, is
-// installed: its settings file is "kestrin/Filepath.ini" in the user's settings folder
-// ($XDG_CONFIG_HOME, else ~/.config, on Linux) and the fallback is the user's home folder; a user
-// without a home folder has neither (both empty) unless $XDG_CONFIG_HOME names one. Any
-// other copy is portable: the settings file and the fallback are the program's own folder.
+// run from an install folder, or from a folder the user cannot write, is installed: its settings
+// file is Filepath.ini in the user's settings folder for the program and the fallback is the
+// user's home folder (see userFolders), either empty where the user has none. Any other copy is
+// portable: the settings file and the fallback are the program's own folder.
 struct ProgramPlaces {
     bool installed = false;
     QString executable; // the program file, never renamed by a run
@@ -35,13 +36,10 @@ struct ProgramPlaces {
     }
 };
 
-// The decision between the two, from the facts alone; the user's folders come from the
-// environment.
-ProgramPlaces decideProgramPlaces(const ProgramLocation &location);
-
-// The bin folders a copy counts as installed in: the one the build installs into and, on Linux,
-// the Debian package's.
-QStringList installBinFolders();
+// The decision between the two, from the facts alone; the user's folders are the system's unless
+// given.
+ProgramPlaces decideProgramPlaces(
+    const ProgramLocation &location, const UserFolders &user = userFolders());
 
 // The places of the running program, for main to decide once at start-up.
 ProgramPlaces currentProgramPlaces();

@@ -1,10 +1,11 @@
 // Where the program keeps its settings and which folder it falls back to, decided from where it
-// runs, and the program's own files kept out of every run. The user's folders (HOME,
-// XDG_CONFIG_HOME) are temporary folders of the test.
+// runs, and the program's own files kept out of every run. The user's folders are temporary
+// folders of the test.
 #include "platform/FileSystemQueries.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
+#include "platform/ProgramFolders.h"
 #include "rename/BatchRun.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/clsSetfolder.h"
@@ -18,9 +19,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <pwd.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +35,10 @@ enum class Where {
     BinFolder,
     BinFolderThroughLink,
     BinFolderWithSeparator,
-    NextToBinFolder
+    NextToBinFolder,
+    UnderInstallRoot,
+    InstallRoot,
+    NextToInstallRoot
 };
 
 } // namespace
@@ -52,19 +53,16 @@ private slots:
 
     void decision_data();
     void decision();
-    void userSettingsFolder_data();
-    void userSettingsFolder();
+    void copyUnderProgramFilesIsInstalled();
     void installedWriteLandsInUserSettings();
-    void homeFromTheUserDatabaseWhereHomeNamesNoFolder_data();
-    void homeFromTheUserDatabaseWhereHomeNamesNoFolder();
     void portableRunLeavesProgramFilesAlone();
     void ownFilesLeftOutOnlyInTheirFolder();
     void folderWritableAsTheSystemSays();
-    void packageBinFolderCountsAsInstalled();
     void sameExistingPathNeedsBothToExist();
 
 private:
     QString inRoot(const QString &name) const { return native(m_root->path() + u'/' + name); }
+    UserFolders user() const { return { m_config + u"/kestrin"_s, m_home }; }
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_home;
@@ -78,8 +76,6 @@ void TestProgramPlaces::init()
     m_home = inRoot(u"home"_s);
     m_config = inRoot(u"config"_s);
     QVERIFY(QDir().mkpath(m_home));
-    qputenv("HOME", QFile::encodeName(m_home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
 }
 
 void TestProgramPlaces::decision_data()
@@ -98,6 +94,11 @@ void TestProgramPlaces::decision_data()
         << Where::BinFolderWithSeparator << true << true;
     QTest::newRow("a folder whose name begins like the bin folder's: portable")
         << Where::NextToBinFolder << true << false;
+    QTest::newRow("a folder below an install root: installed")
+        << Where::UnderInstallRoot << true << true;
+    QTest::newRow("the install root itself: installed") << Where::InstallRoot << true << true;
+    QTest::newRow("a folder whose name begins like the install root's: portable")
+        << Where::NextToInstallRoot << true << false;
 }
 
 void TestProgramPlaces::decision()
@@ -107,7 +108,8 @@ void TestProgramPlaces::decision()
     QFETCH(bool, installed);
 
     const QString bin = inRoot(u"bin"_s);
-    QVERIFY(QDir().mkpath(bin));
+    const QString installRoot = inRoot(u"Programs"_s);
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(installRoot));
     QString binSetting = bin;
     QString programFolder = inRoot(u"portable"_s);
     switch (where) {
@@ -118,7 +120,9 @@ void TestProgramPlaces::decision()
         break;
     case Where::BinFolderThroughLink:
         programFolder = inRoot(u"link-to-bin"_s);
-        QVERIFY(QFile::link(bin, programFolder));
+        // Windows makes a shortcut here, which is a file, not a link to the folder.
+        if (!QFile::link(bin, programFolder) || !QFileInfo(programFolder).isSymbolicLink())
+            QSKIP("No symbolic link to a folder here.");
         break;
     case Where::BinFolderWithSeparator:
         programFolder = bin;
@@ -127,11 +131,21 @@ void TestProgramPlaces::decision()
     case Where::NextToBinFolder:
         programFolder = bin + u"2"_s;
         break;
+    case Where::UnderInstallRoot:
+        programFolder = native(installRoot + u"/Kestrin/program"_s);
+        break;
+    case Where::InstallRoot:
+        programFolder = installRoot;
+        break;
+    case Where::NextToInstallRoot:
+        programFolder = installRoot + u" Portable"_s;
+        break;
     }
     QVERIFY(QDir().mkpath(programFolder));
     const QString executable = native(programFolder + u"/kestrin"_s);
 
-    const ProgramPlaces places = decideProgramPlaces({ executable, { binSetting }, writable });
+    const ProgramPlaces places = decideProgramPlaces(
+        { executable, { { binSetting }, { installRoot } }, writable }, user());
     QCOMPARE(places.installed, installed);
     QCOMPARE(places.executable, executable);
     if (installed) {
@@ -145,34 +159,26 @@ void TestProgramPlaces::decision()
     QCOMPARE(places.ownFiles(), (QStringList { executable, places.settingsFile() }));
 
     const ProgramPlaces withLibrary
-        = decideProgramPlaces({ executable, { binSetting }, writable, { u"lib/a.dll"_s } });
+        = decideProgramPlaces({ executable, {}, writable, { u"lib/a.dll"_s } }, user());
     QCOMPARE(withLibrary.ownFiles().last(), native(programFolder + u"/lib/a.dll"_s));
 }
 
-// An installed copy's settings folder follows XDG_CONFIG_HOME; without one, or with one that is
-// not an absolute path (which the XDG rules say to ignore), it is ~/.config.
-void TestProgramPlaces::userSettingsFolder_data()
+// A copy anywhere under the system's own install folders (Program Files on Windows) is installed
+// even where the user may write, as an administrator may.
+void TestProgramPlaces::copyUnderProgramFilesIsInstalled()
 {
-    QTest::addColumn<QByteArray>("configHome"); // null: unset
-    QTest::addColumn<QString>("expected"); // "~" stands for the home folder
-
-    QTest::newRow("XDG_CONFIG_HOME set")
-        << QByteArray("/elsewhere/cfg") << u"/elsewhere/cfg/kestrin"_s;
-    QTest::newRow("XDG_CONFIG_HOME unset") << QByteArray() << u"~/.config/kestrin"_s;
-    QTest::newRow("XDG_CONFIG_HOME relative") << QByteArray("cfg") << u"~/.config/kestrin"_s;
-}
-
-void TestProgramPlaces::userSettingsFolder()
-{
-    QFETCH(QByteArray, configHome);
-    QFETCH(QString, expected);
-
-    if (configHome.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", configHome);
-    const ProgramPlaces places = decideProgramPlaces({ inRoot(u"kestrin"_s), {}, false });
-    QCOMPARE(places.settingsFolder, native(expected.replace(u"~"_s, m_home)));
+    const QStringList roots = installFolders().roots;
+    if (roots.isEmpty())
+        QSKIP("This system has no install folders that hold whole programs.");
+    QTemporaryDir folder(roots.first() + u"/kestrin-test-XXXXXX"_s);
+    if (!folder.isValid())
+        QSKIP("The user may not create folders under Program Files.");
+    const QString programFolder = native(folder.path() + u"/bin"_s);
+    QVERIFY(QDir().mkpath(programFolder));
+    const ProgramPlaces places = decideProgramPlaces(
+        { native(programFolder + u"/kestrin.exe"_s), installFolders(), true }, user());
+    QVERIFY(places.installed);
+    QCOMPARE(places.fallbackFolder, m_home);
 }
 
 // The chooser of an installed copy reads and writes the settings file in the user's settings
@@ -183,7 +189,7 @@ void TestProgramPlaces::installedWriteLandsInUserSettings()
     const QString work = inRoot(u"photos"_s);
     QVERIFY(QDir().mkpath(programFolder) && QDir().mkpath(work));
     const ProgramPlaces places
-        = decideProgramPlaces({ native(programFolder + u"/kestrin"_s), {}, false });
+        = decideProgramPlaces({ native(programFolder + u"/kestrin"_s), {}, false }, user());
     QVERIFY(places.installed);
     QVERIFY(!QFileInfo::exists(m_config));
 
@@ -245,9 +251,12 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
     TestFolder program;
     TestFolder elsewhere;
     const QStringList names { u"a.txt"_s, u"Filepath.ini"_s, u"kestrin"_s };
-    QVERIFY(program.create(names + QStringList { u"KESTRIN"_s }) && elsewhere.create(names));
+    QVERIFY(program.create(names) && elsewhere.create(names));
+    // Where the file system folds letter case, KESTRIN is the executable itself.
+    const bool caseApart = program.create(u"KESTRIN"_s);
+    const QStringList upper = caseApart ? QStringList { u"KESTRIN"_s } : QStringList();
     const ProgramPlaces portable
-        = decideProgramPlaces({ native(program.path() + u"kestrin"_s), {}, true });
+        = decideProgramPlaces({ native(program.path() + u"kestrin"_s), {}, true }, user());
 
     const auto listed = [](FolderFileList &list, const QString &folder) {
         list.read(FolderHandle(folder));
@@ -257,16 +266,16 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
         return result;
     };
     FolderFileList files(portable.ownFiles());
-    QCOMPARE(listed(files, program.path()), (QStringList { u"a.txt"_s, u"KESTRIN"_s }));
+    QCOMPARE(listed(files, program.path()), QStringList { u"a.txt"_s } + upper);
     QCOMPARE(listed(files, elsewhere.path()), names);
     // Spelt without the trailing separator, and read again, the folder is still the program's.
     const FolderHandle bare(native(program.path()).chopped(1));
     files.read(bare);
     files.read(bare);
-    QCOMPARE(files.count(), 2);
+    QCOMPARE(files.count(), 1 + upper.size());
 
     const ProgramPlaces installed
-        = decideProgramPlaces({ native(program.path() + u"kestrin"_s), {}, false });
+        = decideProgramPlaces({ native(program.path() + u"kestrin"_s), {}, false }, user());
     QVERIFY(QDir().mkpath(installed.settingsFolder));
     QVERIFY(writeBytes(installed.settingsFile(), "[DEFAULT]\r\n"));
     QVERIFY(writeBytes(installed.settingsFolder + u"/notes.txt"_s, "x"));
@@ -274,28 +283,22 @@ void TestProgramPlaces::ownFilesLeftOutOnlyInTheirFolder()
     QCOMPARE(listed(installedFiles, installed.settingsFolder), QStringList { u"notes.txt"_s });
     // There the executable is still the program's, but Filepath.ini is an ordinary file.
     QCOMPARE(listed(installedFiles, program.path()),
-        (QStringList { u"a.txt"_s, u"Filepath.ini"_s, u"KESTRIN"_s }));
+        (QStringList { u"a.txt"_s, u"Filepath.ini"_s } + upper));
 }
 
 void TestProgramPlaces::folderWritableAsTheSystemSays()
 {
-    const QString file = inRoot(u"file"_s);
-    QVERIFY(writeBytes(file, "x"));
-    QVERIFY(folderWritable(m_root->path()));
+    const QString folder = inRoot(u"folder"_s);
+    const QString file = native(folder + u"/file"_s);
+    QVERIFY(QDir().mkpath(folder) && writeBytes(file, "x"));
+    QVERIFY(folderWritable(folder));
     QVERIFY(!folderWritable(inRoot(u"missing"_s)));
     QVERIFY(!folderWritable(file));
     QVERIFY(!folderWritable(QString()));
-}
-
-// The Debian package puts the program into /usr/bin, which the build's own install folder
-// (/usr/local/bin by default) is not: a copy run from there is installed even where it could
-// write beside itself.
-void TestProgramPlaces::packageBinFolderCountsAsInstalled()
-{
-    const ProgramPlaces places
-        = decideProgramPlaces({ u"/usr/bin/kestrin"_s, installBinFolders(), true });
-    QVERIFY(places.installed);
-    QCOMPARE(places.settingsFolder, m_config + u"/kestrin"_s);
+    // Where the answer takes a file made there, that file is gone again.
+    QCOMPARE(QDir(folder).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { u"file"_s });
 }
 
 void TestProgramPlaces::sameExistingPathNeedsBothToExist()
@@ -304,41 +307,6 @@ void TestProgramPlaces::sameExistingPathNeedsBothToExist()
     QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"missing"_s)));
     QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"gone"_s)));
     QVERIFY(!sameExistingPath(m_root->path(), inRoot(u"missing"_s)));
-}
-
-void TestProgramPlaces::homeFromTheUserDatabaseWhereHomeNamesNoFolder_data()
-{
-    QTest::addColumn<QByteArray>("home"); // null: unset
-    QTest::newRow("HOME unset") << QByteArray();
-    QTest::newRow("HOME empty") << QByteArray("");
-    QTest::newRow("HOME a file") << QByteArray("<file>");
-    QTest::newRow("HOME a folder that is gone") << QByteArray("<gone>");
-    QTest::newRow("HOME relative") << QByteArray("home");
-}
-
-// Qt's home would be the root folder here, and a run would rename the files there.
-void TestProgramPlaces::homeFromTheUserDatabaseWhereHomeNamesNoFolder()
-{
-    QFETCH(QByteArray, home);
-    const passwd *user = getpwuid(getuid());
-    if (!user || !QFileInfo(QFile::decodeName(user->pw_dir)).isDir())
-        QSKIP("the user database gives this user no home folder");
-    const QString databaseHome = QFile::decodeName(user->pw_dir);
-    QVERIFY(writeBytes(inRoot(u"file"_s), "x"));
-    const QString startFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_root->path())); // where a relative "home" would be found
-    if (home.isNull())
-        qunsetenv("HOME");
-    else
-        qputenv("HOME",
-            home.replace("<file>", QFile::encodeName(inRoot(u"file"_s)))
-                .replace("<gone>", QFile::encodeName(inRoot(u"gone"_s))));
-    qunsetenv("XDG_CONFIG_HOME");
-
-    const ProgramPlaces places = decideProgramPlaces({ inRoot(u"kestrin"_s), {}, false });
-    QVERIFY(QDir::setCurrent(startFolder));
-    QCOMPARE(places.fallbackFolder, databaseHome);
-    QCOMPARE(places.settingsFolder, databaseHome + u"/.config/kestrin"_s);
 }
 
 QTEST_MAIN(TestProgramPlaces)

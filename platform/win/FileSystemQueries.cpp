@@ -1,28 +1,24 @@
 #include "platform/FileSystemQueries.h"
 
 #include <QDir>
-#include <QFileInfo>
 
-// Qt checks the folder's access control list only while this counter is above zero; otherwise
-// it looks at the read-only attribute alone, which Windows ignores on folders.
-extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
 
 bool folderWritable(const QString &folder)
 {
-    if (folder.isEmpty())
+    if (!folderExists(folder))
         return false;
-    ++qt_ntfs_permission_lookup;
-    const QFileInfo info(folder);
-    const bool writable = info.isDir() && info.isWritable();
-    --qt_ntfs_permission_lookup;
-    return writable;
-}
-
-QString userHomeFolder()
-{
-    // Qt takes the profile folder from USERPROFILE and the like, and the root folder without
-    // them: that is no home.
-    const QString home = QDir::homePath();
-    return home != QDir::rootPath() && folderExists(home) ? QDir::toNativeSeparators(home)
-                                                          : QString();
+    // Access control lists, virtualised folders and Wine make the rights a poor guide: only
+    // creating a file tells. The file is hidden and goes when its handle is closed.
+    const QString probe = QDir::toNativeSeparators(
+        QDir(folder).filePath(u".kestrin-write-test-%1"_s.arg(GetCurrentProcessId())));
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(probe.utf16()),
+        GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
 }
