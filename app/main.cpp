@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "platform/DialogFolderPicker.h"
 #include "platform/EndRequests.h"
+#include "platform/UiFont.h"
 #include "settings/ProgramPlaces.h"
 
 #include <QLibraryInfo>
@@ -10,6 +11,8 @@
 int main(int argc, char *argv[])
 {
     const auto app = startDesktopApplication(argc, argv);
+    if (const std::optional<QFont> font = systemUiFont())
+        QApplication::setFont(*font);
     installQtJapanese(*app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     frmMain window([](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
         currentProgramPlaces());

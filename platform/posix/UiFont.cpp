@@ -1,0 +1,6 @@
+#include "platform/UiFont.h"
+
+std::optional<QFont> systemUiFont()
+{
+    return std::nullopt;
+}
