@@ -13,9 +13,13 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/TextName.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <windows.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,7 @@ private slots:
     void undoPutsBackAFileHiddenSinceTheRun();
     void settingsTextIsInTheAnsiCodePage_data();
     void settingsTextIsInTheAnsiCodePage();
+    void workFolderLongerThanMaxPathIsRenamed();
 };
 
 // The test folder's file system folds letter case, as every Windows file system does.
@@ -274,6 +279,32 @@ void TestPlatformWin::sessionEndWaitsForTheWork()
     QTRY_VERIFY(endsNow > 0);
     QCOMPARE(endsNow, 1);
     DestroyWindow(window);
+}
+
+// A work folder whose path has 300 characters, past the old limit of 260: the run lists and
+// renames its files and the undo puts them back.
+void TestPlatformWin::workFolderLongerThanMaxPathIsRenamed()
+{
+    TestFolder base;
+    QString folder = base.path().chopped(1);
+    while (folder.size() < 300 - 1) {
+        const qsizetype room = 300 - 1 - folder.size() - 1; // a separator before, one after
+        folder += u'\\' + QString(std::min<qsizetype>(room, 100), u'd');
+    }
+    folder += u'\\';
+    QCOMPARE(folder.size(), 300);
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : { u"a.txt"_s, u"b.txt"_s }) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    RunHarness h;
+    h.run.cmdFrmmain_Click(RunOperation::AddName, folder, addFields(u"x"_s));
+    QCOMPARE(h.view.events.last(), ExpectedOutputs::kFinished);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList { u"xa.txt"_s, u"xb.txt"_s }));
+    h.run.cmdUndo_Click();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList { u"a.txt"_s, u"b.txt"_s }));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformWin)
