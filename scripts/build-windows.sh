@@ -149,12 +149,41 @@ cmake "${fresh[@]}" -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
     -DKESTRIN_WINDOWS_NOTICES="$(realpath "$build_dir/notices")" "$@" >/dev/null
 cmake --build "$build_dir" --parallel
 
+# Wine finds a file by its exact name at once, but where that name is missing, as each rename's
+# new name is, it reads the whole folder for the name in another letter case, unless it knows the
+# folder folds case. Over the largest test's 32,769 files that makes the run quadratic, minutes
+# long. Where it can (as root, with /dev/fuse and lowntfs-3g), the folder of those files is an NTFS
+# volume that folds case, holding the ".ciopfs" entry by which Wine knows a case-folding FUSE
+# folder; elsewhere it is an ordinary folder and the test takes its minutes.
+mount_case_folding_folder() {
+    local folder=$1 image=$1.ntfs
+    if ! mountpoint -q "$folder"; then
+        rm -rf "$folder" "$image"
+        mkdir -p "$folder"
+        if ! { [ "$(id -u)" -eq 0 ] && [ -c /dev/fuse ] && command -v lowntfs-3g && command -v mkntfs \
+            && truncate -s 128M "$image" && mkntfs -F -Q -q "$image" \
+            && lowntfs-3g -o ignore_case "$image" "$folder"; } >/dev/null 2>&1; then
+            echo "No case-folding volume for the largest test: it runs in an ordinary folder." >&2
+            rm -f "$image"
+            return 0
+        fi
+    fi
+    mkdir -p "$folder/.ciopfs"
+}
+unmount_case_folding_folder() {
+    if mountpoint -q "$1"; then
+        umount "$1" && rm -f "$1.ntfs"
+    fi
+}
+
 # The tests, each program under Wine with the code page of Japanese Windows (the emulator comes
 # from the toolchain file).
+many_files=$build_dir/tests/many-files
+mount_case_folding_folder "$many_files"
 source scripts/wine-env.sh
 wine_japanese_locale "$cache/locale"
 wine_start "$(realpath "$build_dir")/wineprefix"
-trap wine_stop EXIT
+trap 'wine_stop; unmount_case_folding_folder "$many_files"' EXIT
 # Qt Test writes in the ANSI code page; the log is shown in UTF-8.
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" | iconv -f CP932 -t UTF-8 -c
 

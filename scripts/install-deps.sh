@@ -21,7 +21,7 @@ for need in "$@"; do
         ntfs-3g dosfstools fusefat) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
-        dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core jq) ;;
+        dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core jq ntfs-3g) ;;
     *) packages+=("$need") ;;
     esac
 done

@@ -295,13 +295,15 @@ void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
     const auto listed = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
     QCOMPARE(listed().size(), count);
     QVERIFY(listed().contains(QString::number(count - 1)));
-    h.run.cmdFrmmain_Click(RunOperation::AddName, folder, addFields(u"n"_s));
+    // New names longer than 8.3 ones: where the folder folds case, Wine then finds each missing
+    // without reading the whole folder.
+    h.run.cmdFrmmain_Click(RunOperation::AddName, folder, addFields(u"renamed-"_s));
 
     QCOMPARE(h.view.events.last(), kFinished);
     const QStringList names = listed();
     QCOMPARE(names.size(), count);
     QVERIFY(std::all_of(
-        names.begin(), names.end(), [](const QString &n) { return n.startsWith(u'n'); }));
+        names.begin(), names.end(), [](const QString &n) { return n.startsWith(u"renamed-"_s); }));
     QCOMPARE(h.oldNames().size(), count + 1);
 }
 
