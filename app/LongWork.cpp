@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -25,6 +26,18 @@ void finishWorkAtExit()
 {
     if (LongWork *work = workAtExit.load())
         work->finishUnattended();
+}
+
+// A window call that runs short of memory (while it makes a box, say) counts as a call not made:
+// the work goes on, and its caller says what it had to say another way.
+bool runWithinMemory(const std::function<void()> &call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -110,13 +123,12 @@ void LongWork::runOnThread(const std::function<void()> &work)
 
 bool LongWork::onWindowThread(const std::function<void()> &call)
 {
-    if (QThread::currentThread() == thread()) {
-        call();
-        return true;
-    }
+    if (QThread::currentThread() == thread())
+        return runWithinMemory(call);
     // Shared with the queued call, which must not run once the work has stopped waiting for it.
     struct Request {
         std::function<void()> call;
+        bool done = false;
         bool ran = false;
         bool abandoned = false;
     };
@@ -132,26 +144,28 @@ bool LongWork::onWindowThread(const std::function<void()> &call)
                 if (request->abandoned)
                     return;
             }
-            request->call();
+            const bool ran = runWithinMemory(request->call);
             const std::lock_guard done(m_mutex);
-            request->ran = true;
+            request->done = true;
+            request->ran = ran;
             m_changed.notify_all();
         },
         Qt::QueuedConnection);
-    m_changed.wait(lock, [&] { return request->ran || m_unattended; });
-    request->abandoned = !request->ran;
+    m_changed.wait(lock, [&] { return request->done || m_unattended; });
+    request->abandoned = !request->done;
     return request->ran;
 }
 
 void LongWork::postToWindow(const std::function<void()> &call)
 {
     if (QThread::currentThread() == thread()) {
-        call();
+        runWithinMemory(call);
         return;
     }
     const std::lock_guard lock(m_mutex);
     if (!m_unattended)
-        QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [call] { runWithinMemory(call); }, Qt::QueuedConnection);
 }
 
 bool LongWork::showModal(QDialog &box)

@@ -32,10 +32,11 @@ public:
     // Runs dialog here, with input as usual, unless work is in progress (then false).
     bool runDialog(const std::function<void()> &dialog);
 
-    // Runs call on the window's thread and waits for it. From the work's thread it returns false
-    // without running it once the process is ending (finishUnattended).
+    // Runs call on the window's thread and waits for it. False when it ran short of memory, and
+    // from the work's thread without running it once the process is ending (finishUnattended).
     bool onWindowThread(const std::function<void()> &call);
-    // Runs call on the window's thread later, or here when that is the window's thread.
+    // Runs call on the window's thread later, or here when that is the window's thread; dropped
+    // when it runs short of memory.
     void postToWindow(const std::function<void()> &call);
     // Shows a modal box: during work with input let through and the normal cursor, and closed
     // when the program is asked to end. False, and nothing shown, once it is asked to end.

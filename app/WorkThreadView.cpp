@@ -3,6 +3,7 @@
 #include "app/LongWork.h"
 
 #include <cstdio>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,11 @@ void WorkThreadView::showProgress(int done, int total)
 
 void writeUnshownMessage(const QString &prompt, const QString &title)
 {
-    std::fputs(qPrintable(u"Kestrin: "_s + title + u": "_s + prompt + u'\n'), stderr);
+    try {
+        std::fputs(qPrintable(u"Kestrin: "_s + title + u": "_s + prompt + u'\n'), stderr);
+    } catch (const std::bad_alloc &) {
+        // Without the memory even for the text, a line that needs none says that much.
+        std::fputs("Kestrin: メモリが足りないため、結果を表示できませんでした。\n", stderr);
+    }
     std::fflush(stderr);
 }

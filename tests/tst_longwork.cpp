@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <functional>
+#include <new>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,7 @@ private slots:
     void endClosesTheOpenBoxAndShowsNoOther();
     void endOutsideWorkIsAtOnce();
     void unattendedWorkGoesOnWithoutTheWindow();
+    void aWindowCallShortOfMemoryIsNotMade();
 };
 
 void TestLongWork::inputIsDroppedThenAndAfterwards_data()
@@ -252,6 +254,28 @@ void TestLongWork::unattendedWorkGoesOnWithoutTheWindow()
     QVERIFY(!shownAfter);
     QCOMPARE(window.events, QStringList());
     QCOMPARE(window.progress, (QList<std::pair<int, int>> {}));
+}
+
+// Making a box can run short of memory after the run has ended: the work is told the call was not
+// made, and the window and the work go on.
+void TestLongWork::aWindowCallShortOfMemoryIsNotMade()
+{
+    Harness h;
+    bool madeShort = true;
+    bool madeAfter = false;
+    int posted = 0;
+    QVERIFY(h.work.runWork([&] {
+        madeShort = h.work.onWindowThread([] { throw std::bad_alloc(); });
+        h.work.postToWindow([] { throw std::bad_alloc(); });
+        h.work.postToWindow([&] { ++posted; });
+        madeAfter = h.work.onWindowThread([] {});
+    }));
+    QCoreApplication::processEvents();
+    QVERIFY(!madeShort);
+    QVERIFY(madeAfter);
+    QCOMPARE(posted, 1);
+    QVERIFY(!h.work.onWindowThread([] { throw std::bad_alloc(); }));
+    QVERIFY(!h.work.isBusy());
 }
 
 QTEST_MAIN(TestLongWork)
