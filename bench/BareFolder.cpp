@@ -3,10 +3,76 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Grows block to hold at least needed items; aborts without the memory, as the benchmark
+// cannot go on.
+template <typename Item> void grow(Item *&block, size_t &capacity, size_t needed)
+{
+    if (needed <= capacity)
+        return;
+    const size_t grown = std::max(needed, capacity < 4096 ? 4096 : capacity * 2);
+    void *moved = std::realloc(block, grown * sizeof(Item));
+    if (!moved)
+        std::abort();
+    block = static_cast<Item *>(moved);
+    capacity = grown;
+}
+
+} // namespace
+
 namespace BareFolder {
+
+PackedNames::PackedNames(PackedNames &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+PackedNames &PackedNames::operator=(PackedNames &&other) noexcept
+{
+    std::swap(m_bytes, other.m_bytes);
+    std::swap(m_used, other.m_used);
+    std::swap(m_capacity, other.m_capacity);
+    std::swap(m_offsets, other.m_offsets);
+    std::swap(m_count, other.m_count);
+    std::swap(m_slots, other.m_slots);
+    return *this;
+}
+
+PackedNames::~PackedNames()
+{
+    std::free(m_bytes);
+    std::free(m_offsets);
+}
+
+void PackedNames::add(std::string_view name)
+{
+    grow(m_bytes, m_capacity, m_used + name.size() + 1);
+    grow(m_offsets, m_slots, m_count + 1);
+    m_offsets[m_count++] = uint32_t(m_used);
+    std::memcpy(m_bytes + m_used, name.data(), name.size());
+    m_used += name.size();
+    m_bytes[m_used++] = '\0';
+}
+
+std::string_view PackedNames::view(size_t i) const
+{
+    return m_bytes + m_offsets[i];
+}
+
+void PackedNames::sort()
+{
+    // The offsets alone move.
+    std::sort(m_offsets, m_offsets + m_count,
+        [this](uint32_t a, uint32_t b) { return std::strcmp(m_bytes + a, m_bytes + b) < 0; });
+}
 
 bool createFiles(const std::string &folder, const std::vector<std::string> &names)
 {
@@ -36,24 +102,29 @@ std::vector<std::string> readNames(const std::string &folder)
     return names;
 }
 
-bool renameAll(const std::string &folder, const std::vector<std::string> &oldNames,
-    const std::vector<std::string> &newNames, StatusCall statusCall)
+PackedNames readPackedNames(int dir)
 {
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return false;
-    bool ok = true;
-    for (size_t i = 0; ok && i < oldNames.size(); ++i) {
-        struct statx status;
-        if (statusCall == StatusCall::BeforeEachRename)
-            ok = statx(dir, oldNames[i].c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME,
-                     &status)
-                == 0;
-        ok = ok
-            && renameat2(dir, oldNames[i].c_str(), dir, newNames[i].c_str(), RENAME_NOREPLACE) == 0;
+    PackedNames names;
+    // The stream takes its own handle, so that dir stays open for the renames.
+    const int copy = dup(dir);
+    DIR *stream = copy < 0 ? nullptr : fdopendir(copy);
+    if (!stream) {
+        if (copy >= 0)
+            close(copy);
+        return names;
     }
-    close(dir);
-    return ok;
+    rewinddir(stream);
+    while (const dirent *entry = readdir(stream)) {
+        if (entry->d_name[0] != '.' && entry->d_type == DT_REG)
+            names.add(entry->d_name);
+    }
+    closedir(stream);
+    return names;
+}
+
+int openFolder(const std::string &folder)
+{
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace BareFolder

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One job the benchmark times: Kestrin's real code path against bare system calls doing the same
@@ -24,6 +25,18 @@ struct BenchCase {
 
 // The text the add cases put in front of every name, in UTF-8.
 inline constexpr char kAddPrefixUtf8[] = "旅行_";
+
+// Writes into name the new name the add in front gives the file named oldName.
+inline void addPrefix(std::string_view oldName, std::string &name)
+{
+    name.append(kAddPrefixUtf8).append(oldName);
+}
+
+// Names like a camera's ("IMG_00000.JPG", ...), in the order they are made.
+std::vector<std::string> sampleNames(int count);
+
+// Whether the folder holds exactly the expected names; not timed.
+bool holdsExactly(const std::string &folder, std::vector<std::string> expected);
 
 // Every case the benchmark runs, in order.
 std::vector<BenchCase> benchCases();

@@ -2,6 +2,7 @@
 
 #include "bench/BareFolder.h"
 #include "bench/DiscardingRunView.h"
+#include "bench/FloorJobs.h"
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
@@ -12,32 +13,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Names like a camera's, in the order they are made.
-std::vector<std::string> sampleNames(int count)
-{
-    std::vector<std::string> names;
-    names.reserve(count);
-    char name[32];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(name, sizeof name, "IMG_%05d.JPG", i);
-        names.emplace_back(name);
-    }
-    return names;
-}
-
-// Whether the folder holds exactly the expected names.
-bool holdsExactly(const std::string &folder, std::vector<std::string> expected)
-{
-    std::vector<std::string> names = BareFolder::readNames(folder);
-    std::sort(names.begin(), names.end());
-    std::sort(expected.begin(), expected.end());
-    return names == expected;
-}
 
 // One click on a run button over the folder, through the real file list and no-replace rename.
 void clickRun(RunOperation operation, const std::string &folder, const RunFields &fields)
@@ -49,38 +31,44 @@ void clickRun(RunOperation operation, const std::string &folder, const RunFields
     run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
 }
 
-// The order the baseline renames in: as readdir gives the names, or Kestrin's list order (byte
-// order, for the sample names share one letter case). Large folders are hash trees on many file
-// systems, where the order alone changes what the renames cost the kernel.
-enum class BaselineOrder { Readdir, List };
+using FloorJobs::NameMaker;
+using FloorJobs::Order;
+using FloorJobs::StatusCall;
+
+std::string made(const NameMaker &newName, std::string_view oldName)
+{
+    std::string name;
+    newName(oldName, name);
+    return name;
+}
+
+// The floor's job: the folder opened, listed and renamed as a minimal program does it.
+void floorRename(const std::string &folder, const NameMaker &newName, Order order,
+    StatusCall statusCall = StatusCall::None)
+{
+    const int dir = BareFolder::openFolder(folder);
+    FloorJobs::rename(dir, newName, order, statusCall);
+    close(dir);
+}
 
 // A run over the sample names: the baseline lists the folder, builds each new name with
 // newName and renames with the bare call; Kestrin clicks run button index with fields.
 BenchCase renameCase(std::string name, RunOperation operation, const RunFields &fields,
-    const std::function<std::string(const std::string &)> &newName,
-    BaselineOrder order = BaselineOrder::Readdir)
+    const NameMaker &newName, Order order = Order::Readdir)
 {
     BenchCase bench;
     bench.name = std::move(name);
     bench.setup = [](const std::string &folder, int count) {
         return BareFolder::createFiles(folder, sampleNames(count));
     };
-    bench.baseline = [newName, order](const std::string &folder) {
-        std::vector<std::string> oldNames = BareFolder::readNames(folder);
-        if (order == BaselineOrder::List)
-            std::sort(oldNames.begin(), oldNames.end());
-        std::vector<std::string> newNames;
-        newNames.reserve(oldNames.size());
-        for (const std::string &oldName : oldNames)
-            newNames.push_back(newName(oldName));
-        BareFolder::renameAll(folder, oldNames, newNames);
-    };
+    bench.baseline
+        = [newName, order](const std::string &folder) { floorRename(folder, newName, order); };
     bench.kestrin
         = [operation, fields](const std::string &folder) { clickRun(operation, folder, fields); };
     bench.check = [newName](const std::string &folder, int count) {
         std::vector<std::string> expected = sampleNames(count);
         for (std::string &oldName : expected)
-            oldName = newName(oldName);
+            oldName = made(newName, oldName);
         return holdsExactly(folder, expected);
     };
     return bench;
@@ -88,16 +76,12 @@ BenchCase renameCase(std::string name, RunOperation operation, const RunFields &
 
 const QString kAddText = QString::fromUtf8(kAddPrefixUtf8);
 
-BenchCase addNameFront(
-    std::string name = "AddName front", BaselineOrder order = BaselineOrder::Readdir)
+BenchCase addNameFront(std::string name = "AddName front", Order order = Order::Readdir)
 {
     RunFields fields;
     fields.addText = kAddText;
     fields.addPlace = AddPlace::Front;
-    const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    return renameCase(
-        std::move(name), RunOperation::AddName, fields,
-        [prefix](const std::string &oldName) { return prefix + oldName; }, order);
+    return renameCase(std::move(name), RunOperation::AddName, fields, addPrefix, order);
 }
 
 // Replaces "img_" ignoring letter case, so every name's "IMG_" goes through the folding.
@@ -109,7 +93,9 @@ BenchCase convNameIgnoringCase()
     fields.replaceExact = false;
     const std::string replacement = QFile::encodeName(kAddText).toStdString();
     return renameCase("ConvName icase", RunOperation::ConvName, fields,
-        [replacement](const std::string &name) { return replacement + name.substr(4); });
+        [replacement](std::string_view oldName, std::string &name) {
+            name.append(replacement).append(oldName.substr(4));
+        });
 }
 
 // Deletes the first four characters, "IMG_", wherever they occur in the name.
@@ -118,19 +104,17 @@ BenchCase delRangeFront()
     RunFields fields;
     fields.deleteCount = u"4"_s;
     fields.deleteSide = DeleteSide::Front;
-    return renameCase(
-        "DelRange front", RunOperation::DelRange, fields, [](const std::string &name) {
-            const std::string deletion = name.substr(0, 4);
-            std::string result;
-            for (size_t pos = 0; pos < name.size();) {
-                if (name.compare(pos, deletion.size(), deletion) == 0) {
+    return renameCase("DelRange front", RunOperation::DelRange, fields,
+        [](std::string_view oldName, std::string &name) {
+            const std::string_view deletion = oldName.substr(0, 4);
+            for (size_t pos = 0; pos < oldName.size();) {
+                if (oldName.compare(pos, deletion.size(), deletion) == 0) {
                     pos += deletion.size();
                 } else {
-                    result += name[pos];
+                    name += oldName[pos];
                     ++pos;
                 }
             }
-            return result;
         });
 }
 
@@ -174,17 +158,14 @@ BenchCase undoCase(std::string name, const NamesOf &namesOf, const QString &addT
 
 // The undo of a completed add run against bare calls: the baseline lists the folder and renames
 // each name back with the bare call, with or without a status call on each name first.
-BenchCase undoAfterAddName(std::string name, BareFolder::StatusCall statusCall)
+BenchCase undoAfterAddName(std::string name, FloorJobs::StatusCall statusCall)
 {
     BenchCase bench = undoCase(std::move(name), sampleNames, kAddText);
-    const std::string prefix = QFile::encodeName(kAddText).toStdString();
-    bench.baseline = [prefix, statusCall](const std::string &folder) {
-        const std::vector<std::string> newNames = BareFolder::readNames(folder);
-        std::vector<std::string> oldNames;
-        oldNames.reserve(newNames.size());
-        for (const std::string &newName : newNames)
-            oldNames.push_back(newName.substr(prefix.size()));
-        BareFolder::renameAll(folder, newNames, oldNames, statusCall);
+    bench.baseline = [statusCall](const std::string &folder) {
+        const auto withoutPrefix = [](std::string_view newName, std::string &oldName) {
+            oldName.append(newName.substr(sizeof kAddPrefixUtf8 - 1));
+        };
+        floorRename(folder, withoutPrefix, Order::Readdir, statusCall);
     };
     return bench;
 }
@@ -226,11 +207,30 @@ BenchCase undoAgainstRun(std::string name, const NamesOf &namesOf)
 
 } // namespace
 
+std::vector<std::string> sampleNames(int count)
+{
+    std::vector<std::string> names;
+    names.reserve(count);
+    char name[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "IMG_%05d.JPG", i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+bool holdsExactly(const std::string &folder, std::vector<std::string> expected)
+{
+    std::vector<std::string> names = BareFolder::readNames(folder);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    return names == expected;
+}
+
 std::vector<BenchCase> benchCases()
 {
-    return { addNameFront(), addNameFront("AddName sorted", BaselineOrder::List),
-        convNameIgnoringCase(), delRangeFront(),
-        undoAfterAddName("Undo AddName", BareFolder::StatusCall::None),
-        undoAfterAddName("Undo checked", BareFolder::StatusCall::BeforeEachRename),
+    return { addNameFront(), addNameFront("AddName sorted", Order::List), convNameIgnoringCase(),
+        delRangeFront(), undoAfterAddName("Undo AddName", FloorJobs::StatusCall::None),
+        undoAfterAddName("Undo checked", FloorJobs::StatusCall::BeforeEachRename),
         undoAgainstRun("Undo vs run", sampleNames), undoAgainstRun("Undo chains", chainNames) };
 }

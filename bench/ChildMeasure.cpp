@@ -9,46 +9,63 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-rusage selfUsage()
+double msOf(const timeval &time)
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage;
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
 }
 
-double msBetween(const timeval &from, const timeval &to)
+double nowMs()
 {
-    return (to.tv_sec - from.tv_sec) * 1e3 + (to.tv_usec - from.tv_usec) / 1e3;
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-Sample measureHere(const std::string &base, const std::function<bool(const std::string &)> &setup,
-    const std::function<void(const std::string &)> &job,
+// A line "name: value kB" of the process's status, or 0.
+long statusKiB(const char *name)
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kib = 0;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+            kib = std::atol(line + length + 1);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
+std::vector<Sample> measureHere(const std::string &base,
+    const std::function<bool(const std::string &)> &setup,
+    const std::vector<std::function<void(const std::string &)>> &steps,
     const std::function<bool(const std::string &)> &check)
 {
-    Sample sample;
+    std::vector<Sample> samples(steps.size());
     QTemporaryDir dir(QFile::decodeName(base.c_str()) + QStringLiteral("/kestrin-bench-XXXXXX"));
     if (!dir.isValid())
-        return sample;
+        return samples;
     const std::string folder = QFile::encodeName(dir.path()).toStdString();
     if (!setup(folder))
-        return sample;
+        return samples;
 
-    const rusage before = selfUsage();
-    const auto start = std::chrono::steady_clock::now();
-    job(folder);
-    const auto end = std::chrono::steady_clock::now();
-    const rusage after = selfUsage();
-
-    sample.ms = std::chrono::duration<double, std::milli>(end - start).count();
-    sample.userMs = msBetween(before.ru_utime, after.ru_utime);
-    sample.systemMs = msBetween(before.ru_stime, after.ru_stime);
-    sample.peakKiB = after.ru_maxrss;
-    sample.riseKiB = after.ru_maxrss - before.ru_maxrss;
-    sample.ok = check(folder);
-    return sample;
+    Measurement measurement = Measurement::start();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i](folder);
+        samples[i] = measurement.step();
+    }
+    const bool ok = check(folder);
+    for (Sample &sample : samples)
+        sample.ok = ok;
+    return samples;
 }
 
 bool readAll(int fd, void *data, size_t size)
@@ -68,34 +85,76 @@ bool readAll(int fd, void *data, size_t size)
 
 } // namespace
 
+Measurement Measurement::start()
+{
+    // Writing 5 there resets the peak resident size to the present one (Linux 4.0 and later).
+    if (FILE *clear = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", clear);
+        std::fclose(clear);
+    }
+    Measurement measurement;
+    measurement.m_startKiB = statusKiB("VmRSS");
+    measurement.step();
+    return measurement;
+}
+
+Sample Measurement::step()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const double ms = nowMs();
+    const long faults = usage.ru_minflt + usage.ru_majflt;
+    Sample sample;
+    sample.ms = ms - m_ms;
+    sample.userMs = msOf(usage.ru_utime) - m_userMs;
+    sample.systemMs = msOf(usage.ru_stime) - m_systemMs;
+    sample.faults = faults - m_faults;
+    sample.peakKiB = statusKiB("VmHWM");
+    sample.riseKiB = sample.peakKiB - m_startKiB;
+    m_ms = ms;
+    m_userMs = msOf(usage.ru_utime);
+    m_systemMs = msOf(usage.ru_stime);
+    m_faults = faults;
+    return sample;
+}
+
+std::vector<Sample> measureInChild(const std::string &base,
+    const std::function<bool(const std::string &)> &setup,
+    const std::vector<std::function<void(const std::string &)>> &steps,
+    const std::function<bool(const std::string &)> &check)
+{
+    std::vector<Sample> samples(steps.size());
+    int channel[2];
+    if (pipe(channel) != 0)
+        return samples;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return samples;
+    }
+    const size_t bytes = samples.size() * sizeof(Sample);
+    if (child == 0) {
+        close(channel[0]);
+        const std::vector<Sample> measured = measureHere(base, setup, steps, check);
+        const bool sent = write(channel[1], measured.data(), bytes) == static_cast<ssize_t>(bytes);
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = readAll(channel[0], samples.data(), bytes);
+    close(channel[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::vector<Sample>(steps.size());
+    return samples;
+}
+
 Sample measureInChild(const std::string &base,
     const std::function<bool(const std::string &)> &setup,
     const std::function<void(const std::string &)> &job,
     const std::function<bool(const std::string &)> &check)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child < 0) {
-        close(channel[0]);
-        close(channel[1]);
-        return {};
-    }
-    if (child == 0) {
-        close(channel[0]);
-        const Sample sample = measureHere(base, setup, job, check);
-        const bool sent
-            = write(channel[1], &sample, sizeof sample) == static_cast<ssize_t>(sizeof sample);
-        _exit(sent ? 0 : 1);
-    }
-    close(channel[1]);
-    Sample sample;
-    const bool received = readAll(channel[0], &sample, sizeof sample);
-    close(channel[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return sample;
+    const std::vector<std::function<void(const std::string &)>> steps { job };
+    return measureInChild(base, setup, steps, check).front();
 }

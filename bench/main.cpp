@@ -5,6 +5,8 @@
 #include "bench/ChildMeasure.h"
 #include "bench/Median.h"
 #include "bench/OtherTools.h"
+#include "bench/WindowBench.h"
+#include "bench/WindowChild.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +67,10 @@ std::vector<int> parseSizes(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // The window bench starts this program again for each window it times.
+    if (argc > 1 && std::strcmp(argv[1], "--window-child") == 0)
+        return runWindowChild(argc, argv);
+
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Times Kestrin's runs against bare system calls."_s);
@@ -89,7 +96,8 @@ int main(int argc, char *argv[])
         "Kestrin alternating; wall time of the job only (making the files is not timed).\n"
         "ms: median wall time; ratio: Kestrin / baseline of the medians (and of the fastest\n"
         "runs); user, kernel: median processor time in the program and in the kernel;\n"
-        "peak: largest ru_maxrss of the child; rise: how far the job raised that peak;\n"
+        "peak: largest peak resident size of the child; rise: how far the job's peak rose\n"
+        "above the child's resident size at its start;\n"
         "spread: (slowest - fastest) / median of the baseline's and of Kestrin's times.\n"
         "perl rename and mmv stand in Kestrin's column as processes of their own: their own\n"
         "processor time and memory are not in the columns of the child that started them.\n\n",
@@ -145,5 +153,8 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
         }
     }
+    if (std::string("Window add, Window undo").find(filter) != std::string::npos)
+        allOk
+            = runWindowBench(sizes, repeat, base, QCoreApplication::applicationFilePath()) && allOk;
     return allOk ? 0 : 1;
 }

@@ -1,0 +1,115 @@
+#include "bench/WindowChild.h"
+
+#include "app/DesktopApplication.h"
+#include "app/QtJapanese.h"
+#include "app/frmMain.h"
+#include "bench/BenchCase.h"
+#include "bench/ChildMeasure.h"
+#include "platform/FolderPicker.h"
+#include "rename/RunMessages.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bench never opens the folder dialog: the work folder is the fallback one.
+class NoFolderPicker final : public FolderPicker {
+public:
+    QString pickFolder(const QString &) override { return {}; }
+};
+
+// Ends each step as its box shows: takes the sample there, then answers the box.
+class BoxAnswerer final : public QObject {
+public:
+    explicit BoxAnswerer(Measurement &measurement)
+        : m_measurement(measurement)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                Sample sample = m_measurement.step();
+                sample.ok = box->windowTitle() == RunMessages::kFinishedTitle
+                    && box->text() == RunMessages::kFinished;
+                samples.push_back(sample);
+                QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+    std::vector<Sample> samples;
+
+private:
+    Measurement &m_measurement;
+};
+
+// Lets the event loop run for ms, so that the window has painted and settled.
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int runWindowChild(int argc, char *argv[])
+{
+    if (argc < 4)
+        return 2;
+    const QString workFolder = QFile::decodeName(argv[2]);
+    const QString programFolder = QFile::decodeName(argv[3]);
+    const auto app = startDesktopApplication(argc, argv);
+    installQtJapanese(*app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+    ProgramPlaces places;
+    places.executable = programFolder + u"/kestrin"_s;
+    places.settingsFolder = programFolder;
+    places.fallbackFolder = workFolder;
+    frmMain window([](QWidget &) { return std::make_unique<NoFolderPicker>(); }, places);
+    window.findChild<QLineEdit *>(u"txtPosition(0)"_s)->setText(QString::fromUtf8(kAddPrefixUtf8));
+    int progressUpdates = 0;
+    QObject::connect(window.findChild<QProgressBar *>(u"prgWork"_s), &QProgressBar::valueChanged,
+        [&] { ++progressUpdates; });
+    window.show();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    idleFor(300);
+
+    Measurement measurement = Measurement::start();
+    BoxAnswerer answerer(measurement);
+    app->installEventFilter(&answerer);
+    std::vector<int> updates;
+    window.findChild<QPushButton *>(u"cmdFrmmain(0)"_s)->click();
+    updates.push_back(std::exchange(progressUpdates, 0));
+    // The undo's own time starts at its click, not at the run's box.
+    measurement.step();
+    window.findChild<QPushButton *>(u"cmdUndo"_s)->click();
+    updates.push_back(progressUpdates);
+    app->removeEventFilter(&answerer);
+
+    if (answerer.samples.size() != 2)
+        return 1;
+    for (size_t i = 0; i < answerer.samples.size(); ++i) {
+        const Sample &s = answerer.samples[i];
+        std::printf("step %d %.3f %.3f %.3f %ld %ld %ld %d\n", s.ok ? 1 : 0, s.ms, s.userMs,
+            s.systemMs, s.peakKiB, s.riseKiB, s.faults, updates[i]);
+    }
+    return 0;
+}
