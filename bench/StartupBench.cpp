@@ -1,140 +1,171 @@
-// Times the start of Kestrin's window against a bare Qt window: each start is a fresh process,
-// timed from its launch until its window has painted for the first time. The two kinds take
-// turns so that both see the same machine. Run by hand; never part of the test run.
+// Times the start of the program as users start it, a whole process from its launch until its
+// window is mapped on the X display, against a bare Qt window and a window with one line of
+// Japanese that loads Qt's Japanese catalogue as the program does. The kinds take turns so that
+// all see the same machine. Run by hand under an X server (Xvfb will do); never part of the test
+// run.
 
-#include "app/frmMain.h"
+#include "app/QtJapanese.h"
 #include "bench/Median.h"
-#include "platform/DialogFolderPicker.h"
-#include "settings/ProgramPlaces.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
-#include <QTimer>
+#include <QLibraryInfo>
+
+#include <xcb/xcb.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
+extern char **environ;
+
 namespace {
 
-const QString kChildOption = u"--child"_s;
+constexpr char kChildOption[] = "--child";
 
-// Ends the process as soon as the watched window has finished its first paint, so that the
-// parent's clock stops at the first shown window and not after the teardown.
-class FirstPaint final : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, [] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-};
-
-int runChild(int argc, char *argv[], const QString &kind)
+// The baselines, each a process of this program.
+int runBaseline(int argc, char *argv[], bool withJapanese)
 {
     QApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == u"kestrin") {
-        window = std::make_unique<frmMain>(
-            [](QWidget &owner) { return std::make_unique<DialogFolderPicker>(&owner); },
-            currentProgramPlaces());
-    } else {
-        window = std::make_unique<QWidget>();
-        window->setWindowTitle(u"Kestrin"_s);
-        window->setFixedSize(510, 423);
-        // The second baseline draws one line of Japanese, which loads the fonts every window
-        // with text pays for.
-        if (kind == u"label")
-            (new QLabel(u"作業フォルダ"_s, window.get()))->move(20, 6);
-    }
-    FirstPaint firstPaint;
-    window->installEventFilter(&firstPaint);
-    window->show();
+    if (withJapanese)
+        installQtJapanese(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QWidget window;
+    window.setWindowTitle(u"Kestrin"_s);
+    window.setFixedSize(510, 423);
+    if (withJapanese)
+        (new QLabel(u"作業フォルダ"_s, &window))->move(20, 6);
+    window.show();
     return app.exec();
 }
 
-// Milliseconds from launching a child of kind to its first shown window, or a negative value
-// when the child did not show one.
-double timeStart(const QString &kind, const QProcessEnvironment &environment)
+double nowMs()
 {
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QCoreApplication::applicationFilePath(), { kChildOption, kind });
-    if (!child.waitForFinished(30000) || child.exitCode() != 0
-        || !child.readAllStandardOutput().startsWith("shown"))
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Watches the display's top-level windows: each start ends when one is mapped.
+class MapWatch {
+public:
+    MapWatch()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(
+            m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        m_ok = !xcb_request_check(m_connection, cookie);
+    }
+    ~MapWatch() { xcb_disconnect(m_connection); }
+
+    bool ok() const { return m_ok; }
+
+    // Waits for the next window mapped on the display; false when the connection failed.
+    bool waitForMap()
+    {
+        while (xcb_generic_event_t *event = xcb_wait_for_event(m_connection)) {
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            std::free(event);
+            if (mapped)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    bool m_ok = false;
+};
+
+// Milliseconds from launching program with arguments to its first mapped window, or a negative
+// value when it failed. The process is ended at once after that.
+double timeStart(MapWatch &watch, const std::vector<std::string> &command)
+{
+    std::vector<char *> argv;
+    for (const std::string &part : command)
+        argv.push_back(const_cast<char *>(part.c_str()));
+    argv.push_back(nullptr);
+    const double start = nowMs();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
-    return double(clock.nsecsElapsed()) / 1e6;
+    const bool mapped = watch.waitForMap();
+    const double ms = nowMs() - start;
+    kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    return mapped ? ms : -1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kChildOption)
-        return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], kChildOption) == 0)
+        return runBaseline(argc, argv, std::strcmp(argv[2], "label") == 0);
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Times the start of Kestrin's window against a bare Qt window."_s);
+        u"Times the program's start against a bare Qt window, under an X server."_s);
     parser.addHelpOption();
     const QCommandLineOption repeatOption(u"repeat"_s, u"Starts of each kind."_s, u"n"_s, u"21"_s);
-    parser.addOption(repeatOption);
+    const QCommandLineOption programOption(
+        u"program"_s, u"The program to start."_s, u"file"_s, QStringLiteral(KESTRIN_PROGRAM));
+    parser.addOptions({ repeatOption, programOption });
     parser.process(app);
     const int repeat = std::max(1, parser.value(repeatOption).toInt());
 
-    // Without a display the windows are drawn off screen.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(u"DISPLAY"_s) && !environment.contains(u"WAYLAND_DISPLAY"_s)
-        && !environment.contains(u"QT_QPA_PLATFORM"_s))
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-
+    MapWatch watch;
+    if (!watch.ok()) {
+        std::fputs("No X display to watch: run under an X server, xvfb-run -a for one.\n", stderr);
+        return 1;
+    }
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
     struct Kind {
-        QString name;
         const char *title;
+        std::vector<std::string> command;
         std::vector<double> ms;
     };
-    std::vector<Kind> kinds { { u"bare"_s, "bare Qt window", {} },
-        { u"label"_s, "bare window, one Japanese line", {} },
-        { u"kestrin"_s, "Kestrin window", {} } };
+    std::vector<Kind> kinds { { "bare Qt window", { self, kChildOption, "bare" }, {} },
+        { "window, one Japanese line", { self, kChildOption, "label" }, {} },
+        { "Kestrin", { parser.value(programOption).toStdString() }, {} } };
     // One start of each first, untimed, so that all find the libraries and fonts in the cache.
-    for (const Kind &kind : kinds)
-        timeStart(kind.name, environment);
-    for (int i = 0; i < repeat; ++i) {
+    for (int i = -1; i < repeat; ++i) {
         for (Kind &kind : kinds) {
-            const double ms = timeStart(kind.name, environment);
+            const double ms = timeStart(watch, kind.command);
             if (ms < 0) {
-                std::fprintf(stderr, "the %s did not show\n", kind.title);
+                std::fprintf(stderr, "the %s did not map a window\n", kind.title);
                 return 1;
             }
-            kind.ms.push_back(ms);
+            if (i >= 0)
+                kind.ms.push_back(ms);
         }
     }
 
-    std::printf("platform %s, %d starts each, taking turns\n",
-        qPrintable(environment.value(u"QT_QPA_PLATFORM"_s, u"(default)"_s)), repeat);
-    std::printf("%-34s %10s %10s\n", "start to first shown window", "median ms", "min ms");
+    std::printf("%d starts each, taking turns, from launch to the window mapped\n", repeat);
+    std::printf("%-30s %10s %10s\n", "", "median ms", "min ms");
     for (const Kind &kind : kinds)
-        std::printf("%-34s %10.1f %10.1f\n", kind.title, median(kind.ms),
+        std::printf("%-30s %10.1f %10.1f\n", kind.title, median(kind.ms),
             *std::min_element(kind.ms.begin(), kind.ms.end()));
     const double kestrinMs = median(kinds[2].ms);
-    std::printf(
-        "ratio to the bare window %.2f (goal at most 1.30)\n", kestrinMs / median(kinds[0].ms));
-    std::printf(
-        "ratio to the window with one Japanese line %.2f\n", kestrinMs / median(kinds[1].ms));
+    std::printf("ratio to the bare window %.2f\n", kestrinMs / median(kinds[0].ms));
+    std::printf("ratio to the window with one Japanese line %.2f (goal at most 1.10)\n",
+        kestrinMs / median(kinds[1].ms));
     return 0;
 }
