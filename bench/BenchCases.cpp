@@ -1,11 +1,8 @@
 #include "bench/BenchCase.h"
 
 #include "bench/BareFolder.h"
-#include "bench/DiscardingRunView.h"
+#include "bench/EngineRun.h"
 #include "bench/FloorJobs.h"
-#include "platform/FolderFileList.h"
-#include "platform/NoReplaceRename.h"
-#include "rename/BatchRun.h"
 
 #include <QFile>
 
@@ -24,11 +21,8 @@ namespace {
 // One click on a run button over the folder, through the real file list and no-replace rename.
 void clickRun(RunOperation operation, const std::string &folder, const RunFields &fields)
 {
-    FolderFileList files;
-    NoReplaceRename renamer;
-    DiscardingRunView view;
-    BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
+    EngineRun engine;
+    engine.run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
 }
 
 using FloorJobs::NameMaker;
@@ -118,15 +112,6 @@ BenchCase delRangeFront()
         });
 }
 
-// A completed add run kept for its undo: made by a case's setup and used by its job, in the same
-// child process.
-struct CompletedRun {
-    FolderFileList files;
-    NoReplaceRename renamer;
-    DiscardingRunView view;
-    BatchRun run { files, renamer, view };
-};
-
 using NamesOf = std::function<std::vector<std::string>(int count)>;
 
 // A case whose Kestrin job is the undo of an add of addText in front of namesOf(count): both
@@ -134,7 +119,7 @@ using NamesOf = std::function<std::vector<std::string>(int count)>;
 // before it. The baseline is the caller's.
 BenchCase undoCase(std::string name, const NamesOf &namesOf, const QString &addText)
 {
-    const auto completed = std::make_shared<std::unique_ptr<CompletedRun>>();
+    const auto completed = std::make_shared<std::unique_ptr<EngineRun>>();
     RunFields fields;
     fields.addText = addText;
 
@@ -143,7 +128,7 @@ BenchCase undoCase(std::string name, const NamesOf &namesOf, const QString &addT
     bench.setup = [completed, fields, namesOf](const std::string &folder, int count) {
         if (!BareFolder::createFiles(folder, namesOf(count)))
             return false;
-        *completed = std::make_unique<CompletedRun>();
+        *completed = std::make_unique<EngineRun>();
         (*completed)
             ->run.cmdFrmmain_Click(
                 RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);

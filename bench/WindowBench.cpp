@@ -3,6 +3,7 @@
 #include "bench/BareFolder.h"
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
+#include "bench/EngineRun.h"
 #include "bench/FloorJobs.h"
 #include "bench/Median.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -24,27 +26,45 @@ namespace {
 constexpr int kSteps = 2; // the run, then its undo
 const char *const kStepNames[kSteps] = { "Window add", "Window undo" };
 
+// A forked child maps each page of code again as it first runs it, many pages at a time: running
+// the job once over a folder of one file inside the case's folder (which the listing skips, as a
+// folder) does that before the measurement, as the idle window has done for the window's code.
+bool warmUp(const std::string &folder, const std::function<void(const std::string &)> &job)
+{
+    const std::string warmUpFolder = folder + "/warm-up";
+    if (mkdir(warmUpFolder.c_str(), 0755) != 0 || !BareFolder::createFiles(warmUpFolder, { "a" }))
+        return false;
+    job(warmUpFolder);
+    return true;
+}
+
+// Makes the case's files after the warm-up with job.
+std::function<bool(const std::string &)> setUp(
+    int count, const std::function<void(const std::string &)> &job)
+{
+    return [count, job](const std::string &folder) {
+        return warmUp(folder, job) && BareFolder::createFiles(folder, sampleNames(count));
+    };
+}
+
+std::function<bool(const std::string &)> restored(int count)
+{
+    return [count](const std::string &folder) { return holdsExactly(folder, sampleNames(count)); };
+}
+
 // The floor's run and undo in one child: the folder stays open and the run's listing is kept for
 // the undo, as a program keeps what it renamed.
 std::vector<Sample> measureFloor(const std::string &base, int count)
 {
     const auto dir = std::make_shared<int>(-1);
     const auto listed = std::make_shared<BareFolder::PackedNames>();
-    return measureInChild(
-        base,
-        [count](const std::string &folder) {
-            // A forked child maps each page of code again as it first runs it, many at a time:
-            // one run and undo over a folder of one file does that before the measurement, as
-            // the idle window has for the window's code. The listing skips the folder.
-            const std::string warmUp = folder + "/warm-up";
-            if (mkdir(warmUp.c_str(), 0755) != 0 || !BareFolder::createFiles(warmUp, { "a" }))
-                return false;
-            const int warmDir = BareFolder::openFolder(warmUp);
-            FloorJobs::undo(warmDir,
-                FloorJobs::rename(warmDir, addPrefix, FloorJobs::Order::Readdir), addPrefix);
-            close(warmDir);
-            return BareFolder::createFiles(folder, sampleNames(count));
-        },
+    const auto runAndUndo = [](const std::string &folder) {
+        const int warmUpDir = BareFolder::openFolder(folder);
+        FloorJobs::undo(warmUpDir,
+            FloorJobs::rename(warmUpDir, addPrefix, FloorJobs::Order::Readdir), addPrefix);
+        close(warmUpDir);
+    };
+    return measureInChild(base, setUp(count, runAndUndo),
         { [=](const std::string &folder) {
              *dir = BareFolder::openFolder(folder);
              *listed = FloorJobs::rename(*dir, addPrefix, FloorJobs::Order::Readdir);
@@ -53,7 +73,29 @@ std::vector<Sample> measureFloor(const std::string &base, int count)
                 FloorJobs::undo(*dir, *listed, addPrefix);
                 close(*dir);
             } },
-        [count](const std::string &folder) { return holdsExactly(folder, sampleNames(count)); });
+        restored(count));
+}
+
+// The engine's run and undo in one child, as the window calls them but with a view that shows
+// nothing and on the child's one thread.
+std::vector<Sample> measureEngine(const std::string &base, int count)
+{
+    RunFields fields;
+    fields.addText = QString::fromUtf8(kAddPrefixUtf8);
+    const auto engine = std::make_shared<EngineRun>();
+    const auto runAndUndo = [fields](const std::string &folder) {
+        EngineRun warmUpEngine;
+        warmUpEngine.run.cmdFrmmain_Click(
+            RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
+        warmUpEngine.run.cmdUndo_Click();
+    };
+    return measureInChild(base, setUp(count, runAndUndo),
+        { [=](const std::string &folder) {
+             engine->run.cmdFrmmain_Click(
+                 RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
+         },
+            [=](const std::string &) { engine->run.cmdUndo_Click(); } },
+        restored(count));
 }
 
 struct WindowSamples {
@@ -122,51 +164,62 @@ bool runWindowBench(
     const std::vector<int> &sizes, int repeat, const std::string &base, const QString &benchProgram)
 {
     std::printf("\nThe real window off screen, a process of its own, from the click to its box "
-                "(answered at once);\nthe floor lists into one block of bytes and renames in "
-                "readdir order, its undo makes the undo's\nstatus call and renames back in its "
-                "list order. cpu: median user + kernel time; rise: the\nlargest peak above the "
-                "idle window or the floor's start, for the undo over run and undo;\nfaults: "
-                "median page faults; updates: progress shown, in the last window run.\n");
-    std::printf("%-12s %7s %13s %6s %15s %6s %15s %17s %8s\n", "case", "files", "wall ms f/W",
-        "ratio", "cpu ms f/W", "ratio", "rise B/file f/W", "faults f/W", "updates");
+                "(answered at once),\nagainst the floor (f) and the engine without the window "
+                "(E), each in a child; the three take\nturns. The floor lists into one block of "
+                "bytes and renames in readdir order; its undo makes\nthe undo's status call and "
+                "renames back in its list order. cpu: median user + kernel time;\nrise: the "
+                "largest peak above the idle window or the child's start, for the undo over the\n"
+                "run and the undo; faults: median page faults; updates: progress shown in the "
+                "last window run.\n");
+    std::printf("%-11s %7s %20s %17s %11s %17s %20s %7s\n", "case", "files", "cpu ms f/E/W",
+        "cpu ratio E/f W/f", "wall W/f", "rise B/file f/E/W", "faults f/E/W", "updates");
     bool allOk = true;
     for (const int size : sizes) {
-        Column floor[kSteps], window[kSteps];
+        enum { Floor, Engine, Window, Kinds };
+        Column columns[Kinds][kSteps];
         int updates[kSteps] = {};
         bool ok = true;
+        const auto add = [&](int kind, const std::vector<Sample> &samples) {
+            for (int step = 0; step < kSteps; ++step) {
+                ok = ok && samples[size_t(step)].ok;
+                columns[kind][step].add(samples[size_t(step)]);
+            }
+        };
         for (int run = 0; run < repeat; ++run) {
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((run + turn) % 2 == 0) {
-                    const std::vector<Sample> samples = measureFloor(base, size);
-                    for (int step = 0; step < kSteps; ++step) {
-                        ok = ok && samples[size_t(step)].ok;
-                        floor[step].add(samples[size_t(step)]);
-                    }
-                } else {
+            for (int turn = 0; turn < Kinds; ++turn) {
+                switch ((run + turn) % Kinds) {
+                case Floor:
+                    add(Floor, measureFloor(base, size));
+                    break;
+                case Engine:
+                    add(Engine, measureEngine(base, size));
+                    break;
+                default: {
                     const WindowSamples samples = measureWindow(base, size, benchProgram);
-                    for (int step = 0; step < kSteps; ++step) {
-                        ok = ok && samples.steps[size_t(step)].ok;
-                        window[step].add(samples.steps[size_t(step)]);
-                        updates[step] = samples.progressUpdates[step];
-                    }
+                    add(Window, samples.steps);
+                    std::copy(std::begin(samples.progressUpdates),
+                        std::end(samples.progressUpdates), updates);
+                }
                 }
             }
         }
         for (int step = 0; step < kSteps; ++step) {
             if (!ok) {
-                std::printf("%-12s %7d   FAILED: a job did not leave the expected files\n",
+                std::printf("%-11s %7d   FAILED: a job did not leave the expected files\n",
                     kStepNames[step], size);
                 allOk = false;
                 continue;
             }
-            const Column &f = floor[step];
-            const Column &w = window[step];
+            const Column &f = columns[Floor][step];
+            const Column &e = columns[Engine][step];
+            const Column &w = columns[Window][step];
             const double perFile = size > 0 ? 1024.0 / size : 0;
-            std::printf("%-12s %7d %6.0f/%-6.0f %6.2f %7.0f/%-7.0f %6.2f %7.1f/%-7.1f "
-                        "%8.0f/%-8.0f %8d\n",
-                kStepNames[step], size, median(f.ms), median(w.ms), median(w.ms) / median(f.ms),
-                median(f.cpuMs), median(w.cpuMs), median(w.cpuMs) / median(f.cpuMs),
-                f.riseKiB * perFile, w.riseKiB * perFile, median(f.faults), median(w.faults),
+            std::printf("%-11s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %11.2f %5.0f/%5.0f/%-5.0f "
+                        "%6.0f/%6.0f/%-6.0f %7d\n",
+                kStepNames[step], size, median(f.cpuMs), median(e.cpuMs), median(w.cpuMs),
+                median(e.cpuMs) / median(f.cpuMs), median(w.cpuMs) / median(f.cpuMs),
+                median(w.ms) / median(f.ms), f.riseKiB * perFile, e.riseKiB * perFile,
+                w.riseKiB * perFile, median(f.faults), median(e.faults), median(w.faults),
                 updates[step]);
         }
         std::fflush(stdout);
