@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -191,7 +192,9 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameSe
     // The program has one name: the desktop's window list and assistive tools take the
     // application's, which would otherwise be its file's, "kestrin".
     QCoreApplication::setApplicationName(windowTitle());
-    setWindowIcon(programIcon());
+    // Read once the event loop runs, after the window is mapped: Qt loads every image-format
+    // plugin to read the PNGs, which would otherwise hold back the window's first appearance.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const TwipsScale twips = windowScale(*this);
