@@ -109,13 +109,16 @@ start_run() {
     wait_for_file "MG_000000.JPG"
 }
 
+# True once the program has ended, its status collected.
+program_ended() {
+    kill -0 "$pid" 2>/dev/null && return 1
+    wait "$pid" 2>/dev/null || true
+}
+
 # Returns once the program has ended.
 wait_for_end() {
     for _ in $(seq 600); do
-        kill -0 "$pid" 2>/dev/null || {
-            wait "$pid" 2>/dev/null || true
-            return 0
-        }
+        program_ended && return 0
         sleep 0.1
     done
     kill -9 "$pid"
@@ -129,10 +132,7 @@ close_program() {
     for _ in $(seq 120); do
         "$closewindow" "$window" 2>/dev/null || true
         for _ in $(seq 5); do
-            kill -0 "$pid" 2>/dev/null || {
-                wait "$pid" 2>/dev/null || true
-                return 0
-            }
+            program_ended && return 0
             sleep 0.1
         done
     done
