@@ -25,15 +25,21 @@ struct HeldMessage {
 
 QList<HeldMessage> heldMessages;
 
+// Says why the program cannot start, and exits with status 1 at once: neither Qt's abort nor the
+// waits of a normal exit come after it.
+[[noreturn]] void endAtStart(const QString &why)
+{
+    std::fputs(qPrintable(why + u'\n'), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Qt reports that no platform (no display) could be opened with a fatal message, after which it
 // aborts; the exit here comes first.
 void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(qPrintable(AppMessages::kNeedsDesktop + u'\n'), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        endAtStart(AppMessages::kNeedsDesktop);
     heldMessages.append(
         { type, context.file, context.line, context.function, context.category, text });
 }
@@ -66,13 +72,20 @@ bool startPaintThread()
     return !paintThreadFailed;
 }
 
-// X shared-memory images pass between Qt and the X server as descriptors; where none is left, Qt
-// waits for ever for the server's answer and the window stays blank or its boxes cannot close.
-// The program holds about 14 at its busiest; below four times that, it paints with plain images.
-void avoidSharedImagesWithFewDescriptors()
+// Takes as many descriptors as the system allows. Below 10 the toolkit's own threads may find none
+// for their event loops, and its library aborts the process: the program says so and ends before
+// that. X shared-memory images pass between Qt and the X server as descriptors; where none is
+// left, Qt waits for ever for the server's answer and the window stays blank or its boxes cannot
+// close. The program holds about 14 at its busiest; below four times that, it paints with plain
+// images.
+void takeDescriptors()
 {
+    constexpr int kDescriptorsToStart = 10;
     constexpr int kDescriptorsForSharedImages = 56;
-    if (raiseDescriptorLimit() < kDescriptorsForSharedImages)
+    const int descriptors = raiseDescriptorLimit();
+    if (descriptors < kDescriptorsToStart)
+        endAtStart(AppMessages::kTooFewDescriptors);
+    if (descriptors < kDescriptorsForSharedImages)
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
@@ -80,17 +93,14 @@ void avoidSharedImagesWithFewDescriptors()
 
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
 {
-    avoidSharedImagesWithFewDescriptors();
+    takeDescriptors();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     // After the application, whose own event loop needs a descriptor before the pool's thread.
-    if (!startPaintThread()) {
-        // A normal exit would wait in the pool's destructor for the thread that never started.
-        std::fputs(qPrintable(AppMessages::kNoPaintThread + u'\n'), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    // A normal exit would wait in the pool's destructor for the thread that never started.
+    if (!startPaintThread())
+        endAtStart(AppMessages::kNoPaintThread);
     for (const HeldMessage &message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(
             message.file, message.line, message.function, message.category);

@@ -8,7 +8,7 @@
 // Qt cannot start and aborts the process; instead this prints one sentence that says the
 // program needs a desktop and exits with status 1. Qt's own messages while it starts are held
 // back until it has started, so that sentence is all a failed start shows. It takes as many
-// descriptors as the system allows, and with few paints without shared memory; and it gives Qt's
-// painting the one thread it will ever use, or, where the system gives none, says so and exits
-// with status 1.
+// descriptors as the system allows: with too few to start it says so and exits with status 1,
+// and with few it paints without shared memory. It gives Qt's painting the one thread it will
+// ever use, or, where the system gives none, says so and exits with status 1.
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv);

@@ -310,6 +310,19 @@ no_thread_at_start() {
     check_as_before
 }
 
+# Too few descriptors for the toolkit's threads: the program says so and ends before any window.
+too_few_descriptors() {
+    make_folder
+    copy_program
+    local output status=0
+    output=$(timeout 60 prlimit --nofile=8:8 env XDG_RUNTIME_DIR="$stage/runtime" \
+        "$stage/program/kestrin" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "status $status"
+    [ "$output" = "Kestrin は同時に開けるファイルの数の上限が小さすぎるため終了します。" ] \
+        || fail "the program said: $output"
+    check_as_before
+}
+
 # Few descriptors, given as the soft limit ($1) and the hard one ($2). X shared-memory images
 # pass as descriptors, and without one to spare Qt waits for ever for the X server. The window
 # must take keys, and the run end in its box: complete, or, where the hard limit leaves no
@@ -362,6 +375,7 @@ done
 for limit in 10 12; do
     run_case "$limit descriptors at most" few_descriptors "$limit" "$limit"
 done
+run_case "8 descriptors at most" too_few_descriptors
 # Last, since it ends the display.
 run_case "the X server ended during a run" display_ended_during_run
 [ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }
