@@ -298,29 +298,30 @@ threads_short_during_run() {
     close_program
 }
 
+# Starts the program through the command given, which sets a limit it cannot start under, and
+# checks that it ends with status 1 and the sentence $1 alone, the folder as it was.
+expect_refused_start() {
+    local expected=$1 output status=0
+    shift
+    output=$(timeout 60 "$@" "$stage/program/kestrin" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "status $status"
+    [ "$output" = "$expected" ] || fail "the program said: $output"
+    check_as_before
+}
+
 no_thread_at_start() {
     make_folder
     prepare_limited_user
-    local output status=0
-    output=$(timeout 60 "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime" \
-        "$stage/program/kestrin" 2>&1) || status=$?
-    [ "$status" -eq 1 ] || fail "status $status"
-    [ "$output" = "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" ] \
-        || fail "the program said: $output"
-    check_as_before
+    expect_refused_start "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" \
+        "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime"
 }
 
 # Too few descriptors for the toolkit's threads: the program says so and ends before any window.
 too_few_descriptors() {
     make_folder
     copy_program
-    local output status=0
-    output=$(timeout 60 prlimit --nofile=8:8 env XDG_RUNTIME_DIR="$stage/runtime" \
-        "$stage/program/kestrin" 2>&1) || status=$?
-    [ "$status" -eq 1 ] || fail "status $status"
-    [ "$output" = "Kestrin は同時に開けるファイルの数の上限が小さすぎるため終了します。" ] \
-        || fail "the program said: $output"
-    check_as_before
+    expect_refused_start "Kestrin は同時に開けるファイルの数の上限が小さすぎるため終了します。" \
+        prlimit --nofile=8:8 env XDG_RUNTIME_DIR="$stage/runtime"
 }
 
 # Few descriptors, given as the soft limit ($1) and the hard one ($2). X shared-memory images
