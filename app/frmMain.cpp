@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -54,11 +56,12 @@ void makeRoomForTitle(QMessageBox &box)
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
-    const int needed
-        = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarRoomInLines * metrics.height();
+    // Title bars draw their text bold, which runs up to about a tenth wider: measured in the box's
+    // own face with a fifth more, the first box loads no bold faces (some 3 MB) for the estimate.
+    constexpr double kBoldWidening = 1.2;
+    const QFontMetricsF metrics(box.font());
+    const int needed = int(std::ceil(metrics.horizontalAdvance(box.windowTitle()) * kBoldWidening
+        + kTitleBarRoomInLines * metrics.height()));
     const QMargins margins = grid->contentsMargins();
     grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0), grid->rowCount(),
         0, 1, grid->columnCount());
