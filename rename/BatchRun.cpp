@@ -105,20 +105,21 @@ void BatchRun::AddName(const RunFields &fields)
     if (m_files.count() == 0)
         m_view.showMessage(kNoFiles, kNoFilesTitle, {});
 
+    const qsizetype added = fileNameLength(text);
     switch (fields.addPlace) {
     case AddPlace::Front:
         runFiles(
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { text, name });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     case AddPlace::Back:
         runFiles(
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { name, text });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     case AddPlace::BeforeLastFour:
         // A name shorter than four characters makes the first part negative: a trapped failure.
@@ -128,7 +129,7 @@ void BatchRun::AddName(const RunFields &fields)
                     { TextFunctions::leftChars(name, name.size() - 4), text,
                         TextFunctions::rightChars(name, 4) });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     }
 }
@@ -202,7 +203,8 @@ void BatchRun::DelRange(const RunFields &fields)
         EmptyNameCheck::On);
 }
 
-void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
+void BatchRun::runFiles(
+    const NameRule &newNameOf, EmptyNameCheck emptyNameCheck, qsizetype unitsAdded)
 {
     const int count = m_files.count();
     const FileNamePool &oldNames = m_state.arrOldname;
@@ -219,6 +221,7 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         // The list's own names, shared: the run reads each where its rule needs the text, and
         // the renames take them as they are.
         m_state.arrOldname = m_files.names();
+        newNames.reserve(oldNames.unitCount() + count * unitsAdded, count);
 
         // Every new name, and the record the undo will need, is made before the first rename: a
         // name the file system cannot hold, or memory that runs short for them, stops the run
