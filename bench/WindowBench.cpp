@@ -146,13 +146,14 @@ WindowSamples measureWindow(const std::string &base, int count, const QString &b
 }
 
 struct Column {
-    std::vector<double> ms, cpuMs, faults;
+    std::vector<double> ms, cpuMs, userMs, faults;
     long riseKiB = 0; // largest
 
     void add(const Sample &sample)
     {
         ms.push_back(sample.ms);
         cpuMs.push_back(sample.userMs + sample.systemMs);
+        userMs.push_back(sample.userMs);
         faults.push_back(double(sample.faults));
         riseKiB = std::max(riseKiB, sample.riseKiB);
     }
@@ -167,12 +168,15 @@ bool runWindowBench(
                 "(answered at once),\nagainst the floor (f) and the engine without the window "
                 "(E), each in a child; the three take\nturns. The floor lists into one block of "
                 "bytes and renames in readdir order; its undo makes\nthe undo's status call and "
-                "renames back in its list order. cpu: median user + kernel time;\nrise: the "
-                "largest peak above the idle window or the child's start, for the undo over the\n"
-                "run and the undo; faults: median page faults; updates: progress shown in the "
-                "last window run.\n");
-    std::printf("%-11s %7s %20s %17s %11s %17s %20s %7s\n", "case", "files", "cpu ms f/E/W",
-        "cpu ratio E/f W/f", "wall W/f", "rise B/file f/E/W", "faults f/E/W", "updates");
+                "renames back in its list order. cpu: median user + kernel time, and its ratios\n"
+                "of the medians and of the least (min); user: median time in the program itself,\n"
+                "where the three differ, for the kernel's share varies from run to run by more;\n"
+                "rise: the largest peak above the idle window or the child's start, for the undo\n"
+                "over the run and the undo; faults: median page faults; updates: progress shown\n"
+                "in the last window run.\n");
+    std::printf("%-11s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
+        "cpu ms f/E/W", "cpu ratio E/f W/f", "min E/f W/f", "user ms f/E/W", "wall W/f",
+        "rise B/file f/E/W", "faults f/E/W", "updates");
     bool allOk = true;
     for (const int size : sizes) {
         enum { Floor, Engine, Window, Kinds };
@@ -214,13 +218,17 @@ bool runWindowBench(
             const Column &e = columns[Engine][step];
             const Column &w = columns[Window][step];
             const double perFile = size > 0 ? 1024.0 / size : 0;
-            std::printf("%-11s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %11.2f %5.0f/%5.0f/%-5.0f "
-                        "%6.0f/%6.0f/%-6.0f %7d\n",
+            const auto least = [](const std::vector<double> &values) {
+                return *std::min_element(values.begin(), values.end());
+            };
+            std::printf("%-11s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %6.2f %6.2f %5.0f/%5.0f/%-5.0f "
+                        "%11.2f %5.0f/%5.0f/%-5.0f %6.0f/%6.0f/%-6.0f %7d\n",
                 kStepNames[step], size, median(f.cpuMs), median(e.cpuMs), median(w.cpuMs),
                 median(e.cpuMs) / median(f.cpuMs), median(w.cpuMs) / median(f.cpuMs),
-                median(w.ms) / median(f.ms), f.riseKiB * perFile, e.riseKiB * perFile,
-                w.riseKiB * perFile, median(f.faults), median(e.faults), median(w.faults),
-                updates[step]);
+                least(e.cpuMs) / least(f.cpuMs), least(w.cpuMs) / least(f.cpuMs), median(f.userMs),
+                median(e.userMs), median(w.userMs), median(w.ms) / median(f.ms),
+                f.riseKiB * perFile, e.riseKiB * perFile, w.riseKiB * perFile, median(f.faults),
+                median(e.faults), median(w.faults), updates[step]);
         }
         std::fflush(stdout);
     }
