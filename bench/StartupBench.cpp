@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -48,6 +49,14 @@ int runBaseline(int argc, char *argv[], bool withJapanese)
         (new QLabel(u"作業フォルダ"_s, &window))->move(20, 6);
     window.show();
     return app.exec();
+}
+
+// The value below which a share of the sorted values lies, the nearer measurement for a share
+// between two.
+double quantile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[size_t(std::lround(share * double(values.size() - 1)))];
 }
 
 double nowMs()
@@ -159,13 +168,22 @@ int main(int argc, char *argv[])
     }
 
     std::printf("%d starts each, taking turns, from launch to the window mapped\n", repeat);
-    std::printf("%-30s %10s %10s\n", "", "median ms", "min ms");
-    for (const Kind &kind : kinds)
-        std::printf("%-30s %10.1f %10.1f\n", kind.title, median(kind.ms),
-            *std::min_element(kind.ms.begin(), kind.ms.end()));
+    std::printf("%-30s %10s %10s %16s\n", "", "median ms", "min ms", "quartiles ms");
+    for (const Kind &kind : kinds) {
+        std::printf("%-30s %10.1f %10.1f %7.1f to %5.1f\n", kind.title, median(kind.ms),
+            *std::min_element(kind.ms.begin(), kind.ms.end()), quantile(kind.ms, 0.25),
+            quantile(kind.ms, 0.75));
+    }
     const double kestrinMs = median(kinds[2].ms);
     std::printf("ratio to the bare window %.2f\n", kestrinMs / median(kinds[0].ms));
     std::printf("ratio to the window with one Japanese line %.2f (goal at most 1.10)\n",
         kestrinMs / median(kinds[1].ms));
+    // The starts of one turn saw the same load from the rest of the machine, so the ratio
+    // within each turn wanders less than the ratio of the medians when the load changes.
+    std::vector<double> turnRatios;
+    for (int i = 0; i < repeat; ++i)
+        turnRatios.push_back(kinds[2].ms[size_t(i)] / kinds[1].ms[size_t(i)]);
+    std::printf("the same, turn by turn: median %.2f, quartiles %.2f to %.2f\n", median(turnRatios),
+        quantile(turnRatios, 0.25), quantile(turnRatios, 0.75));
     return 0;
 }
