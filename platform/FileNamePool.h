@@ -110,16 +110,6 @@ public:
     void append(NativeFileName name) { append(name.data(), name.size()); }
     // Appends name in the system's form: the only conversion of a new name.
     void append(QStringView name);
-    // The units of all names, their NULs counted.
-    qsizetype unitCount() const { return m_units.size(); }
-    // Makes room for names holding units in all, and for the widest encoding of a 255-unit name
-    // that append(QStringView) writes before it trims: a pool that grows by doubling copies its
-    // block each time, and the heap keeps the copies it left.
-    void reserve(qsizetype units, qsizetype names)
-    {
-        m_units.reserve(units + 3 * 255 + 1);
-        m_starts.reserve(names);
-    }
     // Keeps the first count names, if there are more.
     void truncate(qsizetype count)
     {

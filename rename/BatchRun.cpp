@@ -105,21 +105,20 @@ void BatchRun::AddName(const RunFields &fields)
     if (m_files.count() == 0)
         m_view.showMessage(kNoFiles, kNoFilesTitle, {});
 
-    const qsizetype added = fileNameLength(text);
     switch (fields.addPlace) {
     case AddPlace::Front:
         runFiles(
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { text, name });
             },
-            EmptyNameCheck::Off, added);
+            EmptyNameCheck::Off);
         break;
     case AddPlace::Back:
         runFiles(
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { name, text });
             },
-            EmptyNameCheck::Off, added);
+            EmptyNameCheck::Off);
         break;
     case AddPlace::BeforeLastFour:
         // A name shorter than four characters makes the first part negative: a trapped failure.
@@ -129,7 +128,7 @@ void BatchRun::AddName(const RunFields &fields)
                     { TextFunctions::leftChars(name, name.size() - 4), text,
                         TextFunctions::rightChars(name, 4) });
             },
-            EmptyNameCheck::Off, added);
+            EmptyNameCheck::Off);
         break;
     }
 }
@@ -203,8 +202,7 @@ void BatchRun::DelRange(const RunFields &fields)
         EmptyNameCheck::On);
 }
 
-void BatchRun::runFiles(
-    const NameRule &newNameOf, EmptyNameCheck emptyNameCheck, qsizetype unitsAdded)
+void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
 {
     const int count = m_files.count();
     const FileNamePool &oldNames = m_state.arrOldname;
@@ -221,7 +219,6 @@ void BatchRun::runFiles(
         // The list's own names, shared: the run reads each where its rule needs the text, and
         // the renames take them as they are.
         m_state.arrOldname = m_files.names();
-        newNames.reserve(oldNames.unitCount() + count * unitsAdded, count);
 
         // Every new name, and the record the undo will need, is made before the first rename: a
         // name the file system cannot hold, or memory that runs short for them, stops the run

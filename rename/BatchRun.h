@@ -51,10 +51,8 @@ private:
 
     // The run pattern after validation: the old-name pass, every new name built and checked
     // against the file system's limit, the rename pass, all under the failure trap, then the
-    // completion or the take-back. unitsAdded: how many units the rule adds to each name (the
-    // added text's), for the room the new names take.
-    void runFiles(
-        const NameRule &newNameOf, EmptyNameCheck emptyNameCheck, qsizetype unitsAdded = 0);
+    // completion or the take-back.
+    void runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck);
     // Renames files done - 1 down to 0 back to their old names and shows message with a list of
     // every file that could not be put back.
     void takeBack(int done, const QString &message);
