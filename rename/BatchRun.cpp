@@ -247,12 +247,13 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
                 passedOver[size_t(reached)] = true;
                 continue;
             }
-            newNames.append(newName);
+            const bool renamable = newNames.appendNewName(newName);
             if (emptyNameCheck == EmptyNameCheck::On && newName.isEmpty()) {
                 stop = Outcome::EmptyName;
                 break;
             }
-            const QString refusal = refusedAt < count ? QString() : newNameRefusal(newName);
+            const QString refusal
+                = renamable || refusedAt < count ? QString() : newNameRefusal(newName);
             if (!refusal.isEmpty()) {
                 refusedAt = reached;
                 refusedRename = kRenameFailedFile.arg(oldName, newName, refusal);

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTest>
 #include <QThread>
 
@@ -63,6 +64,8 @@ private slots:
     void madeUpInodeNumbersTellNoFile();
     void nameLengthCountsTheBytesOfTheFileName_data();
     void nameLengthCountsTheBytesOfTheFileName();
+    void newNameIsEncodedAsQtEncodesIt_data();
+    void newNameIsEncodedAsQtEncodesIt();
     void undoGoesByTheFileClockWhateverTheFolderTime_data();
     void undoGoesByTheFileClockWhateverTheFolderTime();
 };
@@ -388,6 +391,48 @@ void TestPlatformPosix::nameLengthCountsTheBytesOfTheFileName()
 {
     QFETCH(QString, name);
     QCOMPARE(fileNameLength(name), name.toUtf8().size());
+}
+
+void TestPlatformPosix::newNameIsEncodedAsQtEncodesIt_data()
+{
+    QTest::addColumn<QString>("name");
+    const auto units = [](std::initializer_list<char16_t> list) {
+        return QString(reinterpret_cast<const QChar *>(std::data(list)), qsizetype(list.size()));
+    };
+    QTest::newRow("ASCII") << u"IMG_0001.JPG"_s;
+    QTest::newRow("two bytes") << u"café-ßü"_s;
+    QTest::newRow("three bytes") << u"旅行_IMG_0001.JPG"_s;
+    QTest::newRow("four bytes") << u"😀x😀"_s;
+    QTest::newRow("highest of each length") << units({ 0x7F, 0x7FF, 0xFFFF, 0xDBFF, 0xDFFF });
+    QTest::newRow("lone high surrogate at the end") << units({ u'a', 0xD800 });
+    QTest::newRow("lone low surrogate first") << units({ 0xDC00, u'a', u'/' });
+    QTest::newRow("high surrogate before a pair") << units({ 0xD800, 0xD800, 0xDC00 });
+    QTest::newRow("separator") << u"旅行/a.jpg"_s;
+    QTest::newRow("NUL") << units({ u'a', 0, u'b' });
+    QTest::newRow("empty") << QString();
+    QTest::newRow("dot") << u"."_s;
+    QTest::newRow("dot dot") << u".."_s;
+    QTest::newRow("hidden") << u".写真"_s;
+    QTest::newRow("dots inside") << u"a..b."_s;
+}
+
+// A new name is encoded once, in the pass that tells whether a file may take it: its bytes are
+// those of Qt's encoder, and the answer that of newNameRefusal.
+void TestPlatformPosix::newNameIsEncodedAsQtEncodesIt()
+{
+    QFETCH(QString, name);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray expected = encoder.encode(name);
+    FileNamePool pool;
+    pool.append(QStringView(u"before"));
+    const bool renamable = pool.appendNewName(name);
+    pool.append(QStringView(name));
+    QCOMPARE(renamable, newNameRefusal(name).isEmpty());
+    QCOMPARE(pool.count(), 3);
+    QCOMPARE(pool.at(0).bytes(), "before");
+    QCOMPARE(pool.at(1).bytes(), expected);
+    QCOMPARE(pool.at(2).bytes(), expected);
+    QCOMPARE(pool.at(1).data()[expected.size()], '\0');
 }
 
 void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime_data()

@@ -29,6 +29,59 @@ void NativeFileName::decode(QString &text) const
     }
 }
 
+#ifndef Q_OS_DARWIN
+namespace {
+
+// Appends name to units as UTF-8 and its NUL, and returns whether the name holds no separator,
+// NUL or lone surrogate. A lone surrogate has no UTF-8: from it on, Qt's encoder puts what it
+// puts for one. One pass for both, where Qt's encoder and a check of its own took two: 260
+// instructions a name fewer (callgrind, the add of a Japanese text over 100,000 camera names).
+bool appendUtf8(QList<char> &units, QStringView name)
+{
+    // At most three bytes a UTF-16 unit, then the NUL.
+    if (quint64(units.size()) + quint64(name.size()) * 3 >= quint64(UINT32_MAX))
+        throw std::bad_alloc();
+    const qsizetype start = units.size();
+    units.resize(start + name.size() * 3 + 1);
+    char *out = units.data() + start;
+    const char16_t *text = name.utf16();
+    const qsizetype size = name.size();
+    bool plain = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            if (c <= u'/' && (c == u'/' || c == 0))
+                plain = false;
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size
+            && QChar::isLowSurrogate(text[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(c, text[++i]);
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            out = encoder.appendToBuffer(out, name.sliced(i));
+            plain = false;
+            break;
+        }
+    }
+    *out = '\0';
+    units.resize(out + 1 - units.constData());
+    return plain;
+}
+
+} // namespace
+#endif
+
 void FileNamePool::append(QStringView name)
 {
 #ifdef Q_OS_DARWIN
@@ -36,23 +89,24 @@ void FileNamePool::append(QStringView name)
     const QByteArray bytes = QFile::encodeName(name.toString());
     append(bytes.constData(), bytes.size());
 #else
-    // UTF-8, straight into the pool: at most three bytes a UTF-16 unit, then the NUL.
-    if (quint64(m_units.size()) + quint64(name.size()) * 3 >= quint64(UINT32_MAX))
-        throw std::bad_alloc();
     const qsizetype start = m_units.size();
-    m_units.resize(start + name.size() * 3 + 1);
-    char *end = m_units.data() + start;
-    // ASCII is copied as it is; from the first other character on, the encoder takes over.
-    qsizetype i = 0;
-    for (; i < name.size() && name[i].unicode() < 0x80; ++i)
-        *end++ = char(name[i].unicode());
-    if (i < name.size()) {
-        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        end = encoder.appendToBuffer(end, name.sliced(i));
-    }
-    *end = '\0';
-    m_units.resize(end + 1 - m_units.constData());
+    appendUtf8(m_units, name);
     m_starts.append(quint32(start));
+#endif
+}
+
+bool FileNamePool::appendNewName(const QString &name)
+{
+#ifdef Q_OS_DARWIN
+    append(QStringView(name));
+    return isPlainFileName(name) && isShownFileName(name);
+#else
+    const qsizetype start = m_units.size();
+    const bool plainUnits = appendUtf8(m_units, name);
+    m_starts.append(quint32(start));
+    // Without a separator, NUL or lone surrogate a name is plain and shown unless it is empty
+    // or begins with ".", which "." and ".." do.
+    return plainUnits && !name.isEmpty() && name.front() != u'.';
 #endif
 }
 

@@ -17,6 +17,12 @@ void FileNamePool::append(QStringView name)
     append(reinterpret_cast<const char16_t *>(name.utf16()), name.size());
 }
 
+bool FileNamePool::appendNewName(const QString &name)
+{
+    append(QStringView(name));
+    return isPlainFileName(name) && isShownFileName(name);
+}
+
 namespace {
 
 // Device names that Windows resolves in every folder, with or without an extension.
