@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,6 +39,84 @@ template <typename A, typename B> int compareFolded(const A *a, const B *b)
     }
 }
 
+// The folded form of a name that is not ASCII, in UTF-8, whose bytes compare in the order of the
+// folded characters.
+std::string foldedKey(NativeFileName name)
+{
+    return name.toString().toCaseFolded().toStdString();
+}
+
+// The order of two names: their folded forms (the name's own units where there is no key), then
+// the names' own units (UTF-8 bytes compare in the order of the characters, UTF-16 units as Qt
+// compares texts).
+int compareNames(
+    NativeFileName a, const std::string *keyA, NativeFileName b, const std::string *keyB)
+{
+    const int byFolded = keyA
+        ? (keyB ? compareFolded(keyA->c_str(), keyB->c_str())
+                : compareFolded(keyA->c_str(), b.data()))
+        : (keyB ? compareFolded(a.data(), keyB->c_str()) : compareFolded(a.data(), b.data()));
+    if (byFolded != 0)
+        return byFolded;
+    return std::char_traits<FileNameUnit>::compare(
+        a.data(), b.data(), size_t(std::min(a.size(), b.size()) + 1));
+}
+
+// Whether name a comes before name b, where their units alone tell; nothing where the two first
+// differ in a unit that is not ASCII, which only their folded forms settle. Units the two share
+// fold alike, and an ASCII unit where they differ follows a whole character in both.
+std::optional<bool> comesBeforeByUnits(NativeFileName a, NativeFileName b)
+{
+    const FileNameUnit *x = a.data();
+    const FileNameUnit *y = b.data();
+    bool exactlyBefore = false; // at the first unit where names that fold alike differ
+    bool differed = false;
+    for (;; ++x, ++y) {
+        if (*x == *y) {
+            if (*x == 0)
+                return exactlyBefore;
+            continue;
+        }
+        if (Unit(*x) >= 0x80 || Unit(*y) >= 0x80)
+            return std::nullopt;
+        const char32_t foldedX = foldedAscii(Unit(*x));
+        const char32_t foldedY = foldedAscii(Unit(*y));
+        if (foldedX != foldedY)
+            return foldedX < foldedY;
+        if (!differed) {
+            differed = true;
+            exactlyBefore = Unit(*x) < Unit(*y);
+        }
+    }
+}
+
+// Whether name a comes before name b in the order.
+bool comesBefore(NativeFileName a, NativeFileName b)
+{
+    if (const std::optional<bool> byUnits = comesBeforeByUnits(a, b))
+        return *byUnits;
+    const std::string keyA = foldedKey(a);
+    const std::string keyB = foldedKey(b);
+    return compareNames(a, &keyA, b, &keyB) < 0;
+}
+
+enum class Listing { InOrder, Reversed, Unordered };
+
+// Whether the names stand in order or in reverse, as many file systems list a folder of camera
+// names (tmpfs newest first; btrfs, FAT and NTFS in the order they were made): one pass over
+// neighbours then spares the sort. In a listing in hash order (ext4) the first few tell.
+Listing listing(const FileNamePool &names)
+{
+    if (names.count() < 2)
+        return Listing::InOrder;
+    const bool ascending = comesBefore(names.at(0), names.at(1));
+    for (qsizetype i = 2; i < names.count(); ++i) {
+        if (comesBefore(names.at(i - 1), names.at(i)) != ascending)
+            return Listing::Unordered;
+    }
+    return ascending ? Listing::InOrder : Listing::Reversed;
+}
+
 // A name's place in the sort: the first 16 bytes of its folded form as two big-endian numbers,
 // which settle most comparisons, and the file's index. Against std::sort over folded keys, at
 // 100,000 files: 2,600 instructions a file fewer, 19 ms less processor time, a 1.3 MiB lower peak.
@@ -56,14 +135,11 @@ template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
     entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
 }
 
-} // namespace
-
-void sortFileNames(PlainFiles &read)
+// The indexes of the names in order, by a sort.
+QList<quint32> sortedOrder(const FileNamePool &names)
 {
-    const FileNamePool &names = read.names;
     const qsizetype count = names.count();
-    // An ASCII name folds as it is compared; any other is folded once with the Unicode tables,
-    // into UTF-8, whose bytes compare in the order of the folded characters.
+    // An ASCII name folds as it is compared; any other is folded once with the Unicode tables.
     QHash<quint32, std::string> foldedKeys;
     std::vector<SortEntry> entries;
     entries.resize(size_t(count));
@@ -73,43 +149,20 @@ void sortFileNames(PlainFiles &read)
         if (isAscii(name)) {
             setHead(entries[size_t(i)], name.data(), size_t(name.size()));
         } else {
-            const auto key
-                = foldedKeys.insert(quint32(i), name.toString().toCaseFolded().toStdString());
+            const auto key = foldedKeys.insert(quint32(i), foldedKey(name));
             setHead(entries[size_t(i)], key->c_str(), key->size());
         }
     }
-    // The rest of two folded texts past their heads.
-    const auto compareTails = [&](quint32 a, quint32 b) {
-        const auto keyA = foldedKeys.constFind(a);
-        const auto keyB = foldedKeys.constFind(b);
-        const bool foldedA = keyA != foldedKeys.cend();
-        const bool foldedB = keyB != foldedKeys.cend();
-        const auto tail = [](const auto *text) {
-            int i = 0;
-            while (i < 16 && text[i] != 0)
-                ++i;
-            return text + i;
-        };
-        if (foldedA && foldedB)
-            return compareFolded(tail(keyA->c_str()), tail(keyB->c_str()));
-        if (foldedA)
-            return compareFolded(tail(keyA->c_str()), tail(names.unitsAt(b)));
-        if (foldedB)
-            return compareFolded(tail(names.unitsAt(a)), tail(keyB->c_str()));
-        return compareFolded(tail(names.unitsAt(a)), tail(names.unitsAt(b)));
+    const auto keyOf = [&](quint32 index) -> const std::string * {
+        const auto key = foldedKeys.constFind(index);
+        return key != foldedKeys.cend() ? &*key : nullptr;
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry &a, const SortEntry &b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        // The heads agree: the rest of the folded texts, then the names' own units (UTF-8
-        // bytes compare in the order of the characters, UTF-16 units as Qt compares texts).
-        if (const int byFolded = (a.head[1] & 0xFF) != 0 ? compareTails(a.index, b.index) : 0)
-            return byFolded < 0;
-        return std::char_traits<FileNameUnit>::compare(names.unitsAt(a.index),
-                   names.unitsAt(b.index),
-                   size_t(std::min(names.at(a.index).size(), names.at(b.index).size()) + 1))
+        return compareNames(names.at(a.index), keyOf(a.index), names.at(b.index), keyOf(b.index))
             < 0;
     });
 
@@ -117,14 +170,32 @@ void sortFileNames(PlainFiles &read)
     order.reserve(count);
     for (const SortEntry &entry : entries)
         order.append(entry.index);
-    entries.clear();
-    entries.shrink_to_fit();
+    return order;
+}
+
+} // namespace
+
+void sortFileNames(PlainFiles &read)
+{
+    QList<quint32> order;
+    switch (listing(read.names)) {
+    case Listing::InOrder:
+        return;
+    case Listing::Reversed:
+        order.reserve(read.names.count());
+        for (qsizetype i = read.names.count() - 1; i >= 0; --i)
+            order.append(quint32(i));
+        break;
+    case Listing::Unordered:
+        order = sortedOrder(read.names);
+        break;
+    }
     read.names = read.names.reordered(order);
     const auto reordered = [&](const auto &list) {
-        std::remove_cvref_t<decltype(list)> sorted;
-        sorted.reserve(list.size());
+        std::remove_cvref_t<decltype(list)> sorted(list.size());
+        auto *out = sorted.data();
         for (const quint32 index : order)
-            sorted.append(list.at(index));
+            *out++ = list.at(index);
         return sorted;
     };
     read.files = reordered(read.files);

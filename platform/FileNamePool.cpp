@@ -2,10 +2,19 @@
 
 FileNamePool FileNamePool::reordered(const QList<quint32> &order) const
 {
+    // The same units and as many starts: each name is copied into its place, with no checks for
+    // room on the way.
     FileNamePool sorted;
-    sorted.m_units.reserve(m_units.size());
-    sorted.m_starts.reserve(m_starts.size());
-    for (const quint32 index : order)
-        sorted.append(at(index));
+    sorted.m_units.resize(m_units.size());
+    sorted.m_starts.resize(m_starts.size());
+    FileNameUnit *const units = sorted.m_units.data();
+    quint32 *start = sorted.m_starts.data();
+    quint32 at = 0;
+    for (const quint32 index : order) {
+        const NativeFileName name = this->at(index);
+        *start++ = at;
+        std::copy_n(name.data(), name.size() + 1, units + at);
+        at += quint32(name.size() + 1);
+    }
     return sorted;
 }

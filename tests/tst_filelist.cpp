@@ -1,6 +1,7 @@
 // The folder file list: its order, its memory between reads, and folders it cannot read; the
 // clock that tells files made before a moment from those made after it.
 #include "platform/FileClock.h"
+#include "platform/FileListOrder.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
@@ -29,6 +30,8 @@ class TestFileList : public QObject {
 private slots:
     void ordersByNameIgnoringCase();
     void ordersLongNamesSharingTheirStartAsAPlainSortDoes();
+    void keepsNamesListedInOrderAndOrdersTheRest_data();
+    void keepsNamesListedInOrderAndOrdersTheRest();
     void leavesOutFolders();
     void keepsNamesUntilReadAgain();
     void refusesFolderItCannotRead_data();
@@ -71,6 +74,52 @@ void TestFileList::ordersLongNamesSharingTheirStartAsAPlainSortDoes()
         return foldedA != foldedB ? foldedA < foldedB : a < b;
     });
     QCOMPARE(namesOf(list), names);
+}
+
+void TestFileList::keepsNamesListedInOrderAndOrdersTheRest_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("camera names") << QStringList { u"IMG_00009.JPG"_s, u"img_00010.jpg"_s,
+        u"IMG_00011.JPG"_s };
+    // Between names that fold alike, the first unit where they differ decides.
+    QTest::newRow("letter case only") << QStringList { u"AB"_s, u"Ab"_s, u"aB"_s, u"ab"_s };
+    QTest::newRow("shorter first") << QStringList { u"ab"_s, u"AB1"_s, u"ab2"_s };
+    QTest::newRow("folded where a letter is not ASCII")
+        << QStringList { u"e9"_s, u"Éa"_s, u"éb"_s, u"Éc"_s, u"写真"_s };
+    // The Kelvin sign folds to "k".
+    QTest::newRow("a sign that folds to an ASCII letter")
+        << QStringList { u"j1"_s, u"k1"_s, u"\u212A1"_s, u"\u212A2"_s, u"l1"_s };
+}
+
+// A listing in order or in reverse, and one that is either but for two neighbours, comes out in
+// order; each file's identity moves with its name.
+void TestFileList::keepsNamesListedInOrderAndOrdersTheRest()
+{
+    QFETCH(QStringList, order);
+    QList<QStringList> listings;
+    for (const QStringList &whole : { order, QStringList(order.crbegin(), order.crend()) }) {
+        listings.append(whole);
+        for (qsizetype i = 0; i + 1 < whole.size(); ++i) {
+            listings.append(whole);
+            listings.last().swapItemsAt(i, i + 1);
+        }
+    }
+    for (const QStringList &listed : std::as_const(listings)) {
+        PlainFiles read;
+        for (const QString &name : listed) {
+            read.names.append(QStringView(name));
+            read.files.append(quint64(order.indexOf(name)));
+        }
+        sortFileNames(read);
+        QStringList sorted;
+        QList<quint64> files;
+        for (qsizetype i = 0; i < read.names.count(); ++i) {
+            sorted.append(read.names.name(i));
+            files.append(quint64(i));
+        }
+        QCOMPARE(sorted, order);
+        QCOMPARE(read.files, files);
+    }
 }
 
 // What makes a file hidden differs between the systems: each system's own test has its rows.
