@@ -19,6 +19,16 @@ using FileNameUnit = char16_t;
 using FileNameUnit = char;
 #endif
 
+// Whether a name joined of a listed name and a text in the system's form (appendJoined) is the
+// system's form of the joined text, a plain file name when the text is one, and shown when its
+// first part is: where names are UTF-8 as they are. Not on macOS, which normalises names, nor on
+// Windows, where "CO" and "N.txt" make the name of a device.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+inline constexpr bool kNamesJoinAsUnits = false;
+#else
+inline constexpr bool kNamesJoinAsUnits = true;
+#endif
+
 // One file name in the system's own form, followed by a NUL unit that size() leaves out: what a
 // system call takes as it is. A view: the units belong to the pool it came from.
 class NativeFileName {
@@ -108,6 +118,18 @@ public:
         m_starts.append(quint32(start));
     }
     void append(NativeFileName name) { append(name.data(), name.size()); }
+    // Appends the name that the units of first and then second make, neither of this pool.
+    void appendJoined(NativeFileName first, NativeFileName second)
+    {
+        const qsizetype size = first.size() + second.size();
+        if (quint64(m_units.size()) + quint64(size) >= quint64(UINT32_MAX))
+            throw std::bad_alloc();
+        const qsizetype start = m_units.size();
+        m_units.resize(start + size + 1);
+        FileNameUnit *const out = std::copy_n(first.data(), first.size(), m_units.data() + start);
+        std::copy_n(second.data(), second.size() + 1, out); // with its NUL
+        m_starts.append(quint32(start));
+    }
     // Appends name in the system's form: the only conversion of a new name.
     void append(QStringView name);
     // Appends name as append(QStringView) does and returns whether a file may be renamed to it:

@@ -105,6 +105,15 @@ void BatchRun::AddName(const RunFields &fields)
     if (m_files.count() == 0)
         m_view.showMessage(kNoFiles, kNoFilesTitle, {});
 
+    // A plain text, and in front one that is shown, makes every new name one a file may take:
+    // joined as units, no name is made as text (530 instructions a file fewer, callgrind over
+    // 100,000 camera names).
+    const bool front = fields.addPlace == AddPlace::Front;
+    if (kNamesJoinAsUnits && fields.addPlace != AddPlace::BeforeLastFour && isPlainFileName(text)
+        && (!front || isShownFileName(text))) {
+        runFiles(JoinedText { text, front }, EmptyNameCheck::Off);
+        return;
+    }
     switch (fields.addPlace) {
     case AddPlace::Front:
         runFiles(
@@ -202,7 +211,8 @@ void BatchRun::DelRange(const RunFields &fields)
         EmptyNameCheck::On);
 }
 
-void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck)
+void BatchRun::runFiles(
+    const std::variant<NameRule, JoinedText> &newNameOf, EmptyNameCheck emptyNameCheck)
 {
     const int count = m_files.count();
     const FileNamePool &oldNames = m_state.arrOldname;
@@ -230,14 +240,34 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
         int refusedAt = count;
         QString refusedRename;
         const qsizetype limit = m_renamer.nameLimit(*m_folder);
+        const auto tooLong = [&](const QString &oldName, const QString &newName) {
+            trapMessage
+                += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(limit));
+            return Outcome::Trapped;
+        };
+        const JoinedText *const joined = std::get_if<JoinedText>(&newNameOf);
+        const NameRule *const rule = std::get_if<NameRule>(&newNameOf);
+        FileNamePool joinedText; // its one name: the joined text in the system's form
+        if (joined)
+            joinedText.append(QStringView(joined->text));
         // Each text is made in the room of the one before.
         QString oldName;
         QString newName;
         for (; reached < count; ++reached) {
+            if (joined) {
+                const NativeFileName name = oldNames.at(reached);
+                if (joined->front)
+                    newNames.appendJoined(joinedText.at(0), name);
+                else
+                    newNames.appendJoined(name, joinedText.at(0));
+                if (newNames.at(reached).size() > limit)
+                    return tooLong(oldNames.name(reached), newNames.name(reached));
+                continue;
+            }
             oldNames.at(reached).decode(oldName);
             bool renamed = false;
             try {
-                renamed = newNameOf(oldName, newName);
+                renamed = (*rule)(oldName, newName);
             } catch (const OperationError &) {
                 stop = Outcome::Trapped;
                 break;
@@ -261,11 +291,8 @@ void BatchRun::runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck
             // The length of a plain name is that of its units; a refused one is measured as text.
             const qsizetype length
                 = refusal.isEmpty() ? newNames.at(reached).size() : fileNameLength(newName);
-            if (length > limit) {
-                trapMessage
-                    += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(limit));
-                return Outcome::Trapped;
-            }
+            if (length > limit)
+                return tooLong(oldName, newName);
         }
         std::optional<LastRunRecord> record;
         if (!stop)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 class FileList;
 class FolderHandle;
@@ -42,6 +43,13 @@ private:
     // returns false when the file is passed over and keeps its name. newName holds the last
     // file's new name, whose room the rule may use. Throws OperationError for a trapped failure.
     using NameRule = std::function<bool(const QString &oldName, QString &newName)>;
+    // An add in front of or behind every name that joins the text's units to each old name's, so
+    // that the run reads no name as text: only where names join as units (kNamesJoinAsUnits) and
+    // the text makes every new name one that a file may take.
+    struct JoinedText {
+        QString text;
+        bool front = true;
+    };
     enum class EmptyNameCheck { Off, On };
 
     void AddName(const RunFields &fields);
@@ -52,7 +60,8 @@ private:
     // The run pattern after validation: the old-name pass, every new name built and checked
     // against the file system's limit, the rename pass, all under the failure trap, then the
     // completion or the take-back.
-    void runFiles(const NameRule &newNameOf, EmptyNameCheck emptyNameCheck);
+    void runFiles(
+        const std::variant<NameRule, JoinedText> &newNameOf, EmptyNameCheck emptyNameCheck);
     // Renames files done - 1 down to 0 back to their old names and shows message with a list of
     // every file that could not be put back.
     void takeBack(int done, const QString &message);

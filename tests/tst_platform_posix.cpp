@@ -54,6 +54,8 @@ private slots:
     void folderSwappedDuringTheRunIsNotFollowed_data();
     void folderSwappedDuringTheRunIsNotFollowed();
     void runThatWouldHideFilesIsTakenBack();
+    void addOfADotTextHidesOnlyInFront_data();
+    void addOfADotTextHidesOnlyInFront();
     void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
@@ -154,6 +156,41 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
 
 // Where letter case tells names apart, a case-only rename may meet another file: the temporary
 // name that lets such a rename through on FUSE exFAT must give the source its name back.
+void TestPlatformPosix::addOfADotTextHidesOnlyInFront_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AddPlace>("place");
+    QTest::addColumn<QString>("newName"); // of a.txt; empty where the run is refused
+    QTest::newRow("in front") << u".x"_s << AddPlace::Front << QString();
+    QTest::newRow("behind") << u".x"_s << AddPlace::Back << u"a.txt.x"_s;
+    QTest::newRow("a bare dot behind") << u"."_s << AddPlace::Back << u"a.txt."_s;
+    QTest::newRow("not ASCII behind") << u".旅行😀"_s << AddPlace::Back << u"a.txt.旅行😀"_s;
+}
+
+// A text that begins with "." hides the files it is put in front of, and no other: behind a
+// name it is part of a plain name that the list shows.
+void TestPlatformPosix::addOfADotTextHidesOnlyInFront()
+{
+    QFETCH(QString, text);
+    QFETCH(AddPlace, place);
+    QFETCH(QString, newName);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a.txt"_s));
+    h.click(RunOperation::AddName, addFields(text, place));
+
+    if (newName.isEmpty()) {
+        const QString hidden = text + u"a.txt"_s;
+        QCOMPARE(h.view.events,
+            QStringList { ExpectedOutputs::trappedAt(
+                u"a.txt → "_s + hidden, PlatformMessages::kHiddenName.arg(hidden)) });
+        QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s }));
+        return;
+    }
+    QCOMPARE(h.view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { newName, "a.txt" } }));
+}
+
 void TestPlatformPosix::caseOnlyRenameOntoAnotherFileIsRefused()
 {
     TestFolder folder;
