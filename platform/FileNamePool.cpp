@@ -2,10 +2,12 @@
 
 FileNamePool FileNamePool::reordered(const QList<quint32> &order) const
 {
-    // The same units and as many starts: each name is copied into its place, with no checks for
-    // room on the way.
+    // The same units and as many starts, each name copied into its place with no checks for room
+    // on the way. Reserved first, since a resize alone leaves room to grow.
     FileNamePool sorted;
+    sorted.m_units.reserve(m_units.size());
     sorted.m_units.resize(m_units.size());
+    sorted.m_starts.reserve(m_starts.size());
     sorted.m_starts.resize(m_starts.size());
     FileNameUnit *const units = sorted.m_units.data();
     quint32 *start = sorted.m_starts.data();
