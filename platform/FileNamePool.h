@@ -106,6 +106,15 @@ public:
         return m_units.constData() + m_starts.at(index);
     }
     QString name(qsizetype index) const { return at(index).toString(); }
+    // The units of all the names, each NUL included.
+    qsizetype unitCount() const { return m_units.size(); }
+    // Makes room for names more names of units units in all, each NUL included, so that appending
+    // them moves nothing.
+    void reserve(qsizetype names, qsizetype units)
+    {
+        m_units.reserve(m_units.size() + units);
+        m_starts.reserve(m_starts.size() + names);
+    }
 
     // Throws std::bad_alloc past the 4 GiB of names that the starts can point into.
     void append(const FileNameUnit *units, qsizetype size)

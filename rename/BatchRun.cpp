@@ -248,8 +248,10 @@ void BatchRun::runFiles(
         const JoinedText *const joined = std::get_if<JoinedText>(&newNameOf);
         const NameRule *const rule = std::get_if<NameRule>(&newNameOf);
         FileNamePool joinedText; // its one name: the joined text in the system's form
-        if (joined)
+        if (joined) {
             joinedText.append(QStringView(joined->text));
+            newNames.reserve(count, oldNames.unitCount() + count * joinedText.at(0).size());
+        }
         // Each text is made in the room of the one before.
         QString oldName;
         QString newName;
