@@ -34,8 +34,8 @@ namespace {
 
 // Appends name to units as UTF-8 and its NUL, and returns whether the name holds no separator,
 // NUL or lone surrogate. A lone surrogate has no UTF-8: from it on, Qt's encoder puts what it
-// puts for one. One pass for both, where Qt's encoder and a check of its own took two: 260
-// instructions a name fewer (callgrind, the add of a Japanese text over 100,000 camera names).
+// puts for one. One pass for both, where Qt's encoder and a check of its own took two: 230 to 260
+// instructions a name fewer (callgrind, a Japanese text replacing or added over 100,000 names).
 bool appendUtf8(QList<char> &units, QStringView name)
 {
     // At most three bytes a UTF-16 unit, then the NUL.
