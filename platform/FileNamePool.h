@@ -60,22 +60,31 @@ public:
 
     friend bool operator==(NativeFileName a, NativeFileName b) { return a.bytes() == b.bytes(); }
     // Eight bytes at a time, each word mixed in by a multiplication whose high half is folded
-    // back, then spread over every bit by MurmurHash3's finish: some 30 instructions a name,
-    // where Qt's hash of bytes takes some 150.
+    // back, the last bytes read as one word (overlapping the word before), then spread over every
+    // bit by MurmurHash3's finish: some 30 instructions a name, where Qt's hash of bytes takes
+    // some 150. Reading the last bytes one by one took 64 for a camera's name.
     friend size_t qHash(NativeFileName name, size_t seed = 0)
     {
         const QByteArrayView bytes = name.bytes();
-        quint64 hash = quint64(seed) ^ quint64(bytes.size());
-        qsizetype at = 0;
-        for (; at + 8 <= bytes.size(); at += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+        const qsizetype size = bytes.size();
+        const char *const data = bytes.data();
+        const auto load = [](const char *at, auto word) {
+            std::memcpy(&word, at, sizeof word);
+            return quint64(word);
+        };
+        quint64 hash = quint64(seed) ^ quint64(size);
+        for (qsizetype at = 0; at + 8 < size; at += 8) {
+            hash = (hash ^ load(data + at, quint64())) * 0x9E3779B97F4A7C15;
             hash ^= hash >> 32;
         }
         quint64 last = 0;
-        for (qsizetype i = at; i < bytes.size(); ++i)
-            last = (last << 8) | uchar(bytes[i]);
+        if (size >= 8)
+            last = load(data + size - 8, quint64());
+        else if (size >= 4)
+            last = load(data, quint32()) << 32 | load(data + size - 4, quint32());
+        else if (size > 0)
+            last = quint64(uchar(data[0])) << 16 | quint64(uchar(data[size / 2])) << 8
+                | uchar(data[size - 1]);
         hash = (hash ^ last) * 0x9E3779B97F4A7C15;
         hash ^= hash >> 33;
         hash *= 0xFF51AFD7ED558CCD;

@@ -2,10 +2,9 @@
 
 #include "platform/FileNamePool.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 // A set of names that answers "might hold" with no false negatives and few false positives (about
 // 1.5 % at 16 bits a name), in two bits of one hash a name: far cheaper to fill and ask than a
@@ -14,7 +13,7 @@
 class NameFilter {
 public:
     explicit NameFilter(qsizetype expectedNames)
-        : m_words(qsizetype(std::bit_ceil(quint64(std::max<qsizetype>(expectedNames / 4, 16)))), 0)
+        : m_words(size_t(std::bit_ceil(quint64(std::max<qsizetype>(expectedNames / 4, 16)))), 0)
         , m_mask(quint64(m_words.size()) * 64 - 1)
     {
     }
@@ -39,14 +38,14 @@ private:
     void set(quint64 hash)
     {
         const quint64 bit = hash & m_mask;
-        m_words[qsizetype(bit / 64)] |= quint64(1) << (bit % 64);
+        m_words[size_t(bit / 64)] |= quint64(1) << (bit % 64);
     }
     bool isSet(quint64 hash) const
     {
         const quint64 bit = hash & m_mask;
-        return m_words[qsizetype(bit / 64)] & (quint64(1) << (bit % 64));
+        return m_words[size_t(bit / 64)] & (quint64(1) << (bit % 64));
     }
 
-    QList<quint64> m_words;
+    std::vector<quint64> m_words;
     quint64 m_mask;
 };

@@ -13,6 +13,7 @@
 
 #include <new>
 #include <optional>
+#include <vector>
 
 using namespace RunMessages;
 
@@ -49,48 +50,42 @@ public:
         , m_files(files)
         , m_renamer(renamer)
         , m_shown(view, int(record.count()), clock)
-        , m_states(record.count(), State::Waiting)
+        , m_states(size_t(record.count()), State::Waiting)
     {
     }
 
     QList<NotPutBack> run()
     {
         const int count = int(m_record.count());
-        // In list order. The run gave each new name while it was free, so an entry whose old name
-        // another entry's new name is must wait for that later entry: it is set aside, and tried
-        // right after the entry that frees its name.
-        NameFilter newNames(count);
-        for (int i = 0; i < count; ++i)
-            newNames.add(m_record.newName(i));
-        QHash<NativeFileName, int> setAside; // old name → the entry waiting for it
+        setAsideBlockedEntries();
+        // In list order; an entry set aside is tried right after the entry that frees its name.
         for (int i = 0; i < count; ++i) {
-            if (newNames.mightHold(m_record.oldName(i))) {
-                setAside.insert(m_record.oldName(i), i);
+            if (m_states[size_t(i)] != State::Waiting)
                 continue;
-            }
-            for (int freed = i; tryEntry(freed) && !setAside.isEmpty();) {
-                const auto waiting = setAside.constFind(m_record.newName(freed));
-                if (waiting == setAside.cend())
+            for (int freed = i; tryEntry(freed) && !m_waiterFor.isEmpty();) {
+                const auto waiting = m_waiterFor.constFind(freed);
+                if (waiting == m_waiterFor.cend())
                     break;
                 freed = *waiting;
-                setAside.erase(waiting);
             }
         }
-        // What is still set aside (its name held by no entry after all, or by one that failed)
-        // or failed is tried again, last entry first, since a holder always comes after the
-        // entries waiting for it; passes go on while they put something back, so there are never
-        // more passes than such entries.
-        for (bool progress = true; progress;) {
+        // What is still set aside (its name held by an entry that failed or was refused) or
+        // failed is tried again, last entry first, since a holder always comes after the entry
+        // waiting for it; passes go on while they put something back, so there are never more
+        // passes than such entries.
+        for (bool progress = m_settled < count; progress;) {
             progress = false;
             for (int i = count - 1; i >= 0; --i) {
-                if (m_states[i] == State::Waiting || m_states[i] == State::Failed)
+                if (m_states[size_t(i)] == State::SetAside || m_states[size_t(i)] == State::Failed)
                     progress = tryEntry(i) || progress;
             }
         }
 
         QList<NotPutBack> notPutBack;
+        if (m_putBack == count)
+            return notPutBack;
         for (int i = 0; i < count; ++i) {
-            if (m_states[i] != State::Done) {
+            if (m_states[size_t(i)] != State::Done) {
                 notPutBack.append({ m_record.newName(i).toString(), m_record.oldName(i).toString(),
                     m_reasons.value(i) });
             }
@@ -99,51 +94,76 @@ public:
     }
 
 private:
-    enum class State : quint8 { Waiting, Done, Failed, Refused };
+    // Waiting and SetAside entries have not been tried yet; Done and Refused are settled.
+    enum class State : quint8 { Waiting, SetAside, Done, Failed, Refused };
+
+    // The run gave each new name while it was free, so an entry whose old name another entry's
+    // new name is must wait for that later entry: it is set aside, and the holder knows it. The
+    // filter passes the few old names that might be new names, and only those are looked up.
+    void setAsideBlockedEntries()
+    {
+        const int count = int(m_record.count());
+        NameFilter newNames(count);
+        for (int i = 0; i < count; ++i)
+            newNames.add(m_record.newName(i));
+        QHash<NativeFileName, int> mightWait; // old name → its entry
+        for (int i = 0; i < count; ++i) {
+            if (newNames.mightHold(m_record.oldName(i)))
+                mightWait.insert(m_record.oldName(i), i);
+        }
+        if (mightWait.isEmpty())
+            return;
+        for (int i = 0; i < count; ++i) {
+            const auto waiting = mightWait.constFind(m_record.newName(i));
+            if (waiting == mightWait.cend())
+                continue;
+            m_waiterFor.insert(i, *waiting);
+            m_states[size_t(*waiting)] = State::SetAside;
+        }
+    }
 
     // Renames one recorded file back, but only while the file under its new name is the one the
     // run renamed, as asked at the entry's first try. A refused entry stays refused; a failed one
     // may go through later. True when the entry is back.
     bool tryEntry(int i)
     {
-        if (m_states[i] == State::Done || m_states[i] == State::Refused)
-            return m_states[i] == State::Done;
-        if (m_states[i] == State::Waiting) {
+        State &state = m_states[size_t(i)];
+        if (state == State::Done || state == State::Refused)
+            return state == State::Done;
+        const NativeFileName current = m_record.newName(i);
+        if (state != State::Failed) {
             m_shown.advance(m_tried++);
-            if (const std::optional<QString> refusal = refusalOf(i))
+            if (const std::optional<QString> refusal = refusalOf(i, current))
                 return refuse(i, *refusal);
         }
         // A file another program swaps in between the check and the rename is not seen: no
         // system call renames a name only while it names a given file.
         try {
-            m_renamer.rename(m_folder, m_record.newName(i), m_record.oldName(i));
+            m_renamer.rename(m_folder, current, m_record.oldName(i));
         } catch (const OperationError &error) {
-            m_states[i] = State::Failed;
-            m_reasons.insert(i, error.reason());
-            return false;
+            return fail(i, error.reason());
         } catch (const std::bad_alloc &) {
-            m_states[i] = State::Failed;
-            m_reasons.insert(i, kOutOfMemory);
-            return false;
+            return fail(i, kOutOfMemory);
         }
-        m_states[i] = State::Done;
+        state = State::Done;
+        ++m_settled;
+        ++m_putBack;
         return true;
     }
 
-    // Why entry i must not be renamed, if it must not: its new name holds no file, or another
-    // file than the run's, or one the file system cannot tell from it.
-    std::optional<QString> refusalOf(int i)
+    // Why entry i, now under current, must not be renamed, if it must not: its new name holds no
+    // file, or another file than the run's, or one the file system cannot tell from it.
+    std::optional<QString> refusalOf(int i, NativeFileName current)
     {
-        const FileId recorded = m_record.identity(i);
         std::optional<FileId> now;
         try {
-            now = m_files.currentIdentity(m_folder, m_record.newName(i));
+            now = m_files.currentIdentity(m_folder, current);
         } catch (const OperationError &error) {
             return error.reason();
         }
         if (!now)
             return kMissingSinceRun;
-        switch (sameFile(m_record, recorded, *now)) {
+        switch (sameFile(m_record, m_record.identity(i), *now)) {
         case Sameness::Same:
             return std::nullopt;
         case Sameness::Other:
@@ -156,7 +176,15 @@ private:
 
     bool refuse(int i, const QString &reason)
     {
-        m_states[i] = State::Refused;
+        m_states[size_t(i)] = State::Refused;
+        ++m_settled;
+        m_reasons.insert(i, reason);
+        return false;
+    }
+
+    bool fail(int i, const QString &reason)
+    {
+        m_states[size_t(i)] = State::Failed;
         m_reasons.insert(i, reason);
         return false;
     }
@@ -167,7 +195,12 @@ private:
     RenameService &m_renamer;
     WorkProgress m_shown;
     int m_tried = 0; // entries tried at least once
-    QList<State> m_states;
+    int m_settled = 0; // entries done or refused
+    int m_putBack = 0; // entries done
+    // Not a QList, whose every index on a non-const list asks whether it is shared: 100
+    // instructions a file of the undo's 780.
+    std::vector<State> m_states;
+    QHash<int, int> m_waiterFor; // holder → the entry set aside for its new name
     // Why an entry is not put back (yet), for those only: most entries go back at once, and a
     // slot for every entry would cost the undo 24 bytes a file.
     QHash<int, QString> m_reasons;

@@ -241,25 +241,33 @@ void TestUndo::leavesAloneAndNamesWhatChangedSinceTheRun()
 void TestUndo::putsBackEveryEntryBlockedByALaterOne_data()
 {
     QTest::addColumn<QStringList>("names"); // an add run puts "a" in front of each
+    QTest::addColumn<QSet<int>>("failAt"); // renames of the undo that fail
     // In list order, except that an entry whose old name another entry's new name holds goes
     // right after that entry.
     QTest::addColumn<QStringList>("calls");
 
     // "ab" comes first in the list and became "aab"; "b" then took the freed name "ab". Taken back
     // in list order, "aab" meets "ab" still held until "b" has its name back.
-    QTest::newRow("one blocked entry")
-        << QStringList { u"ab"_s, u"b"_s } << QStringList { u"ab → b"_s, u"aab → ab"_s };
+    QTest::newRow("one blocked entry") << QStringList { u"ab"_s, u"b"_s } << QSet<int> {}
+                                       << QStringList { u"ab → b"_s, u"aab → ab"_s };
     // "aaab" waits for "aab", which waits for "ab": freeing one name frees the next.
     QTest::newRow("a chain of blocked entries") << QStringList { u"aab"_s, u"ab"_s,
-        u"b"_s } << QStringList { u"ab → b"_s, u"aab → ab"_s, u"aaab → aab"_s };
+        u"b"_s } << QSet<int> {} << QStringList { u"ab → b"_s, u"aab → ab"_s, u"aaab → aab"_s };
     // Both "aab" and "aac" are blocked; one that goes through must not end the other's wait.
-    QTest::newRow("two blocked entries side by side") << QStringList { u"ab"_s, u"ac"_s, u"b"_s,
-        u"c"_s } << QStringList { u"ab → b"_s, u"aab → ab"_s, u"ac → c"_s, u"aac → ac"_s };
+    QTest::newRow("two blocked entries side by side")
+        << QStringList { u"ab"_s, u"ac"_s, u"b"_s, u"c"_s } << QSet<int> {}
+        << QStringList { u"ab → b"_s, u"aab → ab"_s, u"ac → c"_s, u"aac → ac"_s };
+    // The entry holding the name fails: the one waiting for it is not tried until the retry has
+    // freed the name, and then right after it.
+    QTest::newRow("the holder fails once")
+        << QStringList { u"ab"_s, u"b"_s, u"c"_s } << QSet<int> { 1 }
+        << QStringList { u"ab → b"_s, u"ac → c"_s, u"ab → b"_s, u"aab → ab"_s };
 }
 
 void TestUndo::putsBackEveryEntryBlockedByALaterOne()
 {
     QFETCH(QStringList, names);
+    QFETCH(QSet<int>, failAt);
     QFETCH(QStringList, calls);
 
     RunHarness h;
@@ -267,12 +275,13 @@ void TestUndo::putsBackEveryEntryBlockedByALaterOne()
     h.click(RunOperation::AddName, addFields(u"a"_s));
     QCOMPARE(h.view.takeEvents().last(), kFinished);
     h.renamer.calls.clear();
+    h.renamer.failAt = failAt;
 
     h.run.cmdUndo_Click();
 
     QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
-    // Each file is renamed once: no rename is tried while its old name is still held.
+    // No rename is tried while its old name is still held.
     QCOMPARE(h.renamer.calls, calls);
 }
 
