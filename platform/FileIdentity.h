@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <limits>
@@ -17,4 +18,18 @@ struct FileId {
     qint64 birth = kUnknownBirth;
 
     friend bool operator==(const FileId &, const FileId &) = default;
+};
+
+// Which file each file of a read is, file i's at index i: lists that copies share, as Qt's lists
+// do.
+struct FileIdentities {
+    quint64 volume = 0; // FileId::volume of every file
+    QList<quint64> files; // FileId::file of each file
+    QList<qint64> births; // FileId::birth of each file, or empty where the read gives none
+
+    FileId at(qsizetype index) const
+    {
+        return FileId { volume, files.at(index),
+            births.isEmpty() ? kUnknownBirth : births.at(index) };
+    }
 };

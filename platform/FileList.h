@@ -22,9 +22,10 @@ public:
     // Returns the names of the files as the system gave them, name i that of file i: a copy that
     // shares the list's own and outlives the next read().
     virtual FileNamePool names() const = 0;
-    // Returns the identity of the file at index as of the last read(), taken from the read
-    // itself (no call per file); a rename keeps it.
-    virtual FileId identity(int index) const = 0;
+    // Returns the identities of the files as of the last read(), file i's at index i, taken from
+    // the read itself (no call per file); a rename keeps them. A copy that shares the list's own
+    // and outlives the next read().
+    virtual FileIdentities identities() const = 0;
     // Returns the identity of the entry name in folder now, or nothing when there is no such
     // entry. Throws OperationError with the system's reason when the file system cannot say. On
     // POSIX this is one status call; where one listing gives every file's birth time (Windows),

@@ -216,18 +216,13 @@ LastRunRecord recordCompletedRun(
     record.folderIdentity = folderIdentity;
     record.oldNames = state.arrOldname;
     record.newNames = state.arrNewname;
+    record.identities = files.identities();
     const int count = files.count();
     record.entrySlots.reserve(count);
-    record.files.reserve(count);
-    record.births.reserve(count);
     for (int i = 0; i < count; ++i) {
         // A name the run left as it was has nothing to take back.
-        if (state.arrOldname.at(i) == state.arrNewname.at(i))
-            continue;
-        const FileId identity = files.identity(i);
-        record.entrySlots.append(i);
-        record.files.append(identity.file);
-        record.births.append(identity.birth);
+        if (state.arrOldname.at(i) != state.arrNewname.at(i))
+            record.entrySlots.append(i);
     }
     return record;
 }

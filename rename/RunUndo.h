@@ -15,18 +15,15 @@ struct RunState;
 
 // What the undo needs of the last completed run, taken when it completed: the work folder, which
 // folder it was, and for every file whose name the run changed, both names and which file it was.
-// The names stay in the run's own tables, which the record shares with the run's state rather
-// than copying them: a later click gives the state new tables and leaves these as they are.
+// The names stay in the run's own tables and the identities in the list's read, which the record
+// shares rather than copying them: a later click gives the state new tables and the list a new
+// read, and leaves these as they are.
 struct LastRunRecord {
     qsizetype count() const { return entrySlots.size(); }
     NativeFileName oldName(qsizetype entry) const { return oldNames.at(entrySlots.at(entry)); }
     NativeFileName newName(qsizetype entry) const { return newNames.at(entrySlots.at(entry)); }
-    // Which file entry was at the click's read, on the folder's volume (which holds every file of
-    // the folder).
-    FileId identity(qsizetype entry) const
-    {
-        return FileId { folderIdentity.volume, files.at(entry), births.at(entry) };
-    }
+    // Which file entry was at the click's read.
+    FileId identity(qsizetype entry) const { return identities.at(entrySlots.at(entry)); }
 
     QString workFolder;
     FileId folderIdentity;
@@ -35,12 +32,11 @@ struct LastRunRecord {
     qint64 completedAt = 0;
     FileNamePool oldNames; // arrOldname as the run left it
     FileNamePool newNames; // arrNewname as the run left it
-    // Entry i, in list order, is a file whose name the run changed: its slot in the tables, and
-    // which file it was as the read gave it. The record is made after the listing has given back
-    // the memory of its sort, below the run's peak.
+    FileIdentities identities; // of the click's read, shared with the list: slot i is file i
+    // Entry i, in list order, is a file whose name the run changed: its slot in the tables. The
+    // record is made after the listing has given back the memory of its sort, below the run's
+    // peak.
     QList<int> entrySlots;
-    QList<quint64> files; // FileId::file
-    QList<qint64> births; // FileId::birth, kUnknownBirth where the read gives none (POSIX)
 };
 
 // The record of a run with state, over files, the list it renames (as read at its click, so entry

@@ -37,7 +37,7 @@ public:
             throw std::bad_alloc();
         return m_real.names();
     }
-    FileId identity(int index) const override { return m_real.identity(index); }
+    FileIdentities identities() const override { return m_real.identities(); }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
         return m_real.currentIdentity(folder, name);

@@ -494,7 +494,8 @@ void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(h.folder.path()).constData(), shifted, 0), 0);
     h.click(RunOperation::AddName, addFields(u"_"_s));
     QCOMPARE(h.view.takeEvents(), ExpectedOutputs::kCompleted);
-    h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
+    h.files.reportedInode.insert(
+        u"_b.txt"_s, h.files.identities().at(1).file); // b.txt at the click
     QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
     QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
     if (currentFileIdentity(FolderHandle(h.folder.path()), TextName(u"_b.txt"_s))->birth

@@ -161,7 +161,7 @@ void TestPlatformWin::fileMadeAgainUnderItsNameIsAnotherFile()
     const FolderHandle handle(folder.path());
     FolderFileList before;
     before.read(handle);
-    QVERIFY(before.identity(0).birth != kUnknownBirth);
+    QVERIFY(before.identities().at(0).birth != kUnknownBirth);
 
     QVERIFY(QFile::remove(folder.path() + u"a"_s));
     // Wine gives a file's last change as its creation time, and ext4 gives the freed inode number
@@ -172,7 +172,7 @@ void TestPlatformWin::fileMadeAgainUnderItsNameIsAnotherFile()
     FolderFileList after;
     after.read(handle);
     QCOMPARE(after.names().name(0), u"a"_s);
-    QVERIFY(after.identity(0) != before.identity(0));
+    QVERIFY(after.identities().at(0) != before.identities().at(0));
 }
 
 // The click holds the work folder open without sharing its deletion, so no other process can move

@@ -40,11 +40,11 @@ public:
     void read(const FolderHandle &folder) override { m_real.read(folder); }
     int count() const override { return m_real.count(); }
     FileNamePool names() const override { return m_real.names(); }
-    FileId identity(int index) const override
+    FileIdentities identities() const override
     {
-        FileId identity = m_real.identity(index);
-        identity.birth = kUnknownBirth;
-        return identity;
+        FileIdentities identities = m_real.identities();
+        identities.births.clear();
+        return identities;
     }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
@@ -419,7 +419,8 @@ void TestUndo::leavesAloneANewFileGivenTheRunsInodeNumber()
 {
     RunHarness<FaultyFileList> h;
     runAddUnderscore(h);
-    h.files.reportedInode.insert(u"_b.txt"_s, h.files.identity(1).file); // b.txt at the click
+    h.files.reportedInode.insert(
+        u"_b.txt"_s, h.files.identities().at(1).file); // b.txt at the click
     QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
     QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
 

@@ -13,9 +13,15 @@ public:
     void read(const FolderHandle &folder) override { m_real.read(folder); }
     int count() const override { return m_real.count(); }
     FileNamePool names() const override { return m_real.names(); }
-    FileId identity(int index) const override
+    FileIdentities identities() const override
     {
-        return faulty(m_real.names().name(index), m_real.identity(index));
+        FileIdentities identities = m_real.identities();
+        if (noBirthTimes)
+            identities.births.clear();
+        const FileNamePool names = m_real.names();
+        for (qsizetype i = 0; i < identities.files.size(); ++i)
+            identities.files[i] = faulty(names.name(i), identities.at(i)).file;
+        return identities;
     }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
     {
