@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <bitset>
 #include <new>
 #include <optional>
 #include <vector>
@@ -38,6 +40,28 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
         return Sameness::CannotTell;
     return now.birth <= record.completedAt ? Sameness::Same : Sameness::Other;
 }
+
+// Which lengths a set of names has, those of 255 units and more counted as one.
+class NameLengths {
+public:
+    void add(NativeFileName name) { m_lengths.set(slotOf(name)); }
+    bool holds(NativeFileName name) const { return m_lengths.test(slotOf(name)); }
+    bool isEmpty() const { return m_lengths.none(); }
+    friend NameLengths operator&(const NameLengths &a, const NameLengths &b)
+    {
+        NameLengths both;
+        both.m_lengths = a.m_lengths & b.m_lengths;
+        return both;
+    }
+
+private:
+    static size_t slotOf(NativeFileName name)
+    {
+        return size_t(std::min<qsizetype>(name.size(), 255));
+    }
+
+    std::bitset<256> m_lengths;
+};
 
 // One undo: where each entry stands. The new names of a record are all different, so the undo's
 // own renames never change what another entry finds under its name.
@@ -98,22 +122,37 @@ private:
     enum class State : quint8 { Waiting, SetAside, Done, Failed, Refused };
 
     // The run gave each new name while it was free, so an entry whose old name another entry's
-    // new name is must wait for that later entry: it is set aside, and the holder knows it. The
-    // filter passes the few old names that might be new names, and only those are looked up.
+    // new name is must wait for that later entry: it is set aside, and the holder knows it. Only
+    // names of a length that both an old and a new name have are hashed, and the filter passes
+    // the few old names among them that might be new names: only those are looked up.
     void setAsideBlockedEntries()
     {
         const int count = int(m_record.count());
+        NameLengths newLengths;
+        NameLengths oldLengths;
+        for (int i = 0; i < count; ++i) {
+            newLengths.add(m_record.newName(i));
+            oldLengths.add(m_record.oldName(i));
+        }
+        const NameLengths shared = newLengths & oldLengths;
+        if (shared.isEmpty())
+            return;
         NameFilter newNames(count);
-        for (int i = 0; i < count; ++i)
-            newNames.add(m_record.newName(i));
+        for (int i = 0; i < count; ++i) {
+            if (shared.holds(m_record.newName(i)))
+                newNames.add(m_record.newName(i));
+        }
         QHash<NativeFileName, int> mightWait; // old name → its entry
         for (int i = 0; i < count; ++i) {
-            if (newNames.mightHold(m_record.oldName(i)))
-                mightWait.insert(m_record.oldName(i), i);
+            const NativeFileName oldName = m_record.oldName(i);
+            if (shared.holds(oldName) && newNames.mightHold(oldName))
+                mightWait.insert(oldName, i);
         }
         if (mightWait.isEmpty())
             return;
         for (int i = 0; i < count; ++i) {
+            if (!shared.holds(m_record.newName(i)))
+                continue;
             const auto waiting = mightWait.constFind(m_record.newName(i));
             if (waiting == mightWait.cend())
                 continue;
