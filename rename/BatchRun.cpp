@@ -109,9 +109,10 @@ void BatchRun::AddName(const RunFields &fields)
     // joined as units, no name is made as text (530 instructions a file fewer, callgrind over
     // 100,000 camera names).
     const bool front = fields.addPlace == AddPlace::Front;
+    const qsizetype added = fileNameLength(text);
     if (kNamesJoinAsUnits && fields.addPlace != AddPlace::BeforeLastFour && isPlainFileName(text)
         && (!front || isShownFileName(text))) {
-        runFiles(JoinedText { text, front }, EmptyNameCheck::Off);
+        runFiles(JoinedText { text, front }, EmptyNameCheck::Off, added);
         return;
     }
     switch (fields.addPlace) {
@@ -120,14 +121,14 @@ void BatchRun::AddName(const RunFields &fields)
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { text, name });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     case AddPlace::Back:
         runFiles(
             [&](const QString &name, QString &newName) {
                 return setJoined(newName, { name, text });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     case AddPlace::BeforeLastFour:
         // A name shorter than four characters makes the first part negative: a trapped failure.
@@ -137,7 +138,7 @@ void BatchRun::AddName(const RunFields &fields)
                     { TextFunctions::leftChars(name, name.size() - 4), text,
                         TextFunctions::rightChars(name, 4) });
             },
-            EmptyNameCheck::Off);
+            EmptyNameCheck::Off, added);
         break;
     }
 }
@@ -211,8 +212,8 @@ void BatchRun::DelRange(const RunFields &fields)
         EmptyNameCheck::On);
 }
 
-void BatchRun::runFiles(
-    const std::variant<NameRule, JoinedText> &newNameOf, EmptyNameCheck emptyNameCheck)
+void BatchRun::runFiles(const std::variant<NameRule, JoinedText> &newNameOf,
+    EmptyNameCheck emptyNameCheck, qsizetype unitsAdded)
 {
     const int count = m_files.count();
     const FileNamePool &oldNames = m_state.arrOldname;
@@ -248,10 +249,13 @@ void BatchRun::runFiles(
         const JoinedText *const joined = std::get_if<JoinedText>(&newNameOf);
         const NameRule *const rule = std::get_if<NameRule>(&newNameOf);
         FileNamePool joinedText; // its one name: the joined text in the system's form
-        if (joined) {
+        if (joined)
             joinedText.append(QStringView(joined->text));
-            newNames.reserve(count, oldNames.unitCount() + count * joinedText.at(0).size());
-        }
+        // The new names' room at once, and beyond it the widest encoding of a 255-unit name, which
+        // a name made as text takes before it is trimmed: a pool grown by doubling copies its
+        // block each time, and the heap keeps the copies it left (2 MiB of the window's peak at
+        // 100,000 files).
+        newNames.reserve(count, oldNames.unitCount() + count * unitsAdded + 3 * 255 + 1);
         // Each text is made in the room of the one before.
         QString oldName;
         QString newName;

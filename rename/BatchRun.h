@@ -59,9 +59,10 @@ private:
 
     // The run pattern after validation: the old-name pass, every new name built and checked
     // against the file system's limit, the rename pass, all under the failure trap, then the
-    // completion or the take-back.
-    void runFiles(
-        const std::variant<NameRule, JoinedText> &newNameOf, EmptyNameCheck emptyNameCheck);
+    // completion or the take-back. unitsAdded: how many units the rule adds to each name (an
+    // added text's), for the room the new names take.
+    void runFiles(const std::variant<NameRule, JoinedText> &newNameOf,
+        EmptyNameCheck emptyNameCheck, qsizetype unitsAdded = 0);
     // Renames files done - 1 down to 0 back to their old names and shows message with a list of
     // every file that could not be put back.
     void takeBack(int done, const QString &message);
