@@ -103,8 +103,8 @@ struct WindowSamples {
     int progressUpdates[kSteps] = {};
 };
 
-// One window measurement: the child started on a fresh folder of count files, its samples read
-// back, and the folder checked afterwards. Samples not ok when the child failed.
+// One window measurement: the child started on a fresh folder, where it makes count files, its
+// samples read back, and the folder checked afterwards. Samples not ok when the child failed.
 WindowSamples measureWindow(const std::string &base, int count, const QString &benchProgram)
 {
     WindowSamples samples;
@@ -112,15 +112,15 @@ WindowSamples measureWindow(const std::string &base, int count, const QString &b
     QTemporaryDir work(pattern);
     QTemporaryDir program(pattern);
     const std::string folder = QFile::encodeName(work.path()).toStdString();
-    if (!work.isValid() || !program.isValid()
-        || !BareFolder::createFiles(folder, sampleNames(count)))
+    if (!work.isValid() || !program.isValid())
         return samples;
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
-    child.start(benchProgram, { u"--window-child"_s, work.path(), program.path() });
+    child.start(
+        benchProgram, { u"--window-child"_s, work.path(), program.path(), QString::number(count) });
     // The toolkit's notes (the off-screen platform's) show only when the child failed.
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {

@@ -3,6 +3,7 @@
 #include "app/DesktopApplication.h"
 #include "app/QtJapanese.h"
 #include "app/frmMain.h"
+#include "bench/BareFolder.h"
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
 #include "platform/FolderPicker.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -71,10 +73,11 @@ void idleFor(int ms)
 
 int runWindowChild(int argc, char *argv[])
 {
-    if (argc < 4)
+    if (argc < 5)
         return 2;
     const QString workFolder = QFile::decodeName(argv[2]);
     const QString programFolder = QFile::decodeName(argv[3]);
+    const int fileCount = std::atoi(argv[4]);
     const auto app = startDesktopApplication(argc, argv);
     installQtJapanese(*app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
@@ -90,6 +93,11 @@ int runWindowChild(int argc, char *argv[])
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The files are made here, as the floor's and the engine's children make theirs right before
+    // their jobs: a folder made by another process a moment earlier, with the window's start
+    // between, meets the renames with colder caches, several percent of their time.
+    if (!BareFolder::createFiles(argv[2], sampleNames(fileCount)))
+        return 1;
     idleFor(300);
 
     Measurement measurement = Measurement::start();
