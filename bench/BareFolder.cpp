@@ -74,18 +74,19 @@ void PackedNames::sort()
         [this](uint32_t a, uint32_t b) { return std::strcmp(m_bytes + a, m_bytes + b) < 0; });
 }
 
+bool createFile(const std::string &folder, const std::string &name)
+{
+    const int fd = open((folder + '/' + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = write(fd, name.data(), name.size()) == static_cast<ssize_t>(name.size());
+    return close(fd) == 0 && written;
+}
+
 bool createFiles(const std::string &folder, const std::vector<std::string> &names)
 {
-    for (const std::string &name : names) {
-        const int fd = open((folder + '/' + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0)
-            return false;
-        const bool written
-            = write(fd, name.data(), name.size()) == static_cast<ssize_t>(name.size());
-        if (close(fd) != 0 || !written)
-            return false;
-    }
-    return true;
+    return std::all_of(names.begin(), names.end(),
+        [&](const std::string &name) { return createFile(folder, name); });
 }
 
 std::vector<std::string> readNames(const std::string &folder)

@@ -36,6 +36,8 @@ private:
     size_t m_slots = 0;
 };
 
+// Creates the named file in folder, holding its own name; false when it cannot.
+bool createFile(const std::string &folder, const std::string &name);
 // Creates every named file in folder, each holding its own name; false on the first failure.
 bool createFiles(const std::string &folder, const std::vector<std::string> &names);
 

@@ -34,6 +34,9 @@ inline void addPrefix(std::string_view oldName, std::string &name)
 
 // Names like a camera's ("IMG_00000.JPG", ...), in the order they are made.
 std::vector<std::string> sampleNames(int count);
+// Makes the files of sampleNames(count) in folder one by one, with no list of their names: a
+// job's child that held one first would start with its heap's thresholds moved by it.
+bool createSampleFiles(const std::string &folder, int count);
 
 // Whether the folder holds exactly the expected names; not timed.
 bool holdsExactly(const std::string &folder, std::vector<std::string> expected);

@@ -18,6 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+std::string sampleName(int index)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "IMG_%05d.JPG", index);
+    return name;
+}
+
 // One click on a run button over the folder, through the real file list and no-replace rename.
 void clickRun(RunOperation operation, const std::string &folder, const RunFields &fields)
 {
@@ -52,9 +59,8 @@ BenchCase renameCase(std::string name, RunOperation operation, const RunFields &
 {
     BenchCase bench;
     bench.name = std::move(name);
-    bench.setup = [](const std::string &folder, int count) {
-        return BareFolder::createFiles(folder, sampleNames(count));
-    };
+    bench.setup
+        = [](const std::string &folder, int count) { return createSampleFiles(folder, count); };
     bench.baseline
         = [newName, order](const std::string &folder) { floorRename(folder, newName, order); };
     bench.kestrin
@@ -196,12 +202,18 @@ std::vector<std::string> sampleNames(int count)
 {
     std::vector<std::string> names;
     names.reserve(count);
-    char name[32];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(name, sizeof name, "IMG_%05d.JPG", i);
-        names.emplace_back(name);
-    }
+    for (int i = 0; i < count; ++i)
+        names.push_back(sampleName(i));
     return names;
+}
+
+bool createSampleFiles(const std::string &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!BareFolder::createFile(folder, sampleName(i)))
+            return false;
+    }
+    return true;
 }
 
 bool holdsExactly(const std::string &folder, std::vector<std::string> expected)

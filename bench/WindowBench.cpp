@@ -43,7 +43,7 @@ std::function<bool(const std::string &)> setUp(
     int count, const std::function<void(const std::string &)> &job)
 {
     return [count, job](const std::string &folder) {
-        return warmUp(folder, job) && BareFolder::createFiles(folder, sampleNames(count));
+        return warmUp(folder, job) && createSampleFiles(folder, count);
     };
 }
 

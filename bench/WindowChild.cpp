@@ -3,7 +3,6 @@
 #include "app/DesktopApplication.h"
 #include "app/QtJapanese.h"
 #include "app/frmMain.h"
-#include "bench/BareFolder.h"
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
 #include "platform/FolderPicker.h"
@@ -96,7 +95,7 @@ int runWindowChild(int argc, char *argv[])
     // The files are made here, as the floor's and the engine's children make theirs right before
     // their jobs: a folder made by another process a moment earlier, with the window's start
     // between, meets the renames with colder caches, several percent of their time.
-    if (!BareFolder::createFiles(argv[2], sampleNames(fileCount)))
+    if (!createSampleFiles(argv[2], fileCount))
         return 1;
     idleFor(300);
 
