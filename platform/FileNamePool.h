@@ -117,8 +117,8 @@ public:
     QString name(qsizetype index) const { return at(index).toString(); }
     // The units of all the names, each NUL included.
     qsizetype unitCount() const { return m_units.size(); }
-    // Makes room for names more names of units units in all, each NUL included, so that appending
-    // them moves nothing.
+    // Makes room for as many more names as names, holding units units in all with their NULs, so
+    // that appending them moves nothing.
     void reserve(qsizetype names, qsizetype units)
     {
         m_units.reserve(m_units.size() + units);

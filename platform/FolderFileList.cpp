@@ -62,9 +62,10 @@ std::optional<FileId> FolderFileList::currentIdentity(
             m_identitiesNow.emplace();
             try {
                 const PlainFiles listed = listPlainFiles(folder);
+                const FileIdentities identities = listed.identities();
                 m_identitiesNow->files.reserve(listed.files.size());
                 for (qsizetype i = 0; i < listed.names.count(); ++i)
-                    m_identitiesNow->files.insert(listed.names.name(i), listed.identity(i));
+                    m_identitiesNow->files.insert(listed.names.name(i), identities.at(i));
             } catch (const OperationError &error) {
                 m_identitiesNow->unreadable = error.reason();
             }

@@ -19,10 +19,7 @@ public:
     void read(const FolderHandle &folder) override;
     int count() const override { return static_cast<int>(m_read.files.size()); }
     FileNamePool names() const override { return m_read.names; }
-    FileIdentities identities() const override
-    {
-        return FileIdentities { m_read.volume, m_read.files, m_read.births };
-    }
+    FileIdentities identities() const override { return m_read.identities(); }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override;
     int unshownCount() const override { return m_read.unshown; }
 

@@ -47,11 +47,8 @@ struct PlainFiles {
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
 
-    FileId identity(qsizetype index) const
-    {
-        return FileId { volume, files.at(index),
-            births.isEmpty() ? kUnknownBirth : births.at(index) };
-    }
+    // Which file each name is: the read's lists, shared.
+    FileIdentities identities() const { return FileIdentities { volume, files, births }; }
 };
 
 // Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or
