@@ -2,6 +2,7 @@
 
 #include "app/AppMessages.h"
 #include "platform/DescriptorLimit.h"
+#include "platform/FontWarmUp.h"
 
 #include <QList>
 #include <QThread>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -77,26 +79,33 @@ bool startPaintThread()
 // that. X shared-memory images pass between Qt and the X server as descriptors; where none is
 // left, Qt waits for ever for the server's answer and the window stays blank or its boxes cannot
 // close. The program holds about 14 at its busiest; below four times that, it paints with plain
-// images.
-void takeDescriptors()
+// images. Returns whether descriptors are to spare: four times what the program holds or more.
+bool takeDescriptors()
 {
     constexpr int kDescriptorsToStart = 10;
     constexpr int kDescriptorsForSharedImages = 56;
     const int descriptors = raiseDescriptorLimit();
     if (descriptors < kDescriptorsToStart)
         endAtStart(AppMessages::kTooFewDescriptors);
-    if (descriptors < kDescriptorsForSharedImages)
+    if (descriptors < kDescriptorsForSharedImages) {
         qputenv("QT_XCB_NO_MITSHM", "1");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
 {
-    takeDescriptors();
+    // The font configuration is read meanwhile, where its files may be open beside Qt's own.
+    std::optional<FontWarmUp> fonts;
+    if (takeDescriptors())
+        fonts.emplace();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    fonts.reset();
     // After the application, whose own event loop needs a descriptor before the pool's thread.
     // A normal exit would wait in the pool's destructor for the thread that never started.
     if (!startPaintThread())
