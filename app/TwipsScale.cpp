@@ -29,13 +29,20 @@ QStringList TwipsScale::measuredTexts()
 TwipsScale TwipsScale::forTexts(const QFont &font)
 {
     // The outlines rather than the hinted pixel boxes, whose rounding would swamp a small change.
+    // Each character's outline once: loading an outline is the costly part, and a glyph's height
+    // does not depend on its neighbours in these texts.
     const QFontMetricsF metrics(font);
     double advance = 0;
-    QPainterPath outlines;
+    QString characters;
     for (const QString &text : measuredTexts()) {
         advance += metrics.horizontalAdvance(text);
-        outlines.addText(0, 0, font, text);
+        for (const QChar character : text) {
+            if (!characters.contains(character))
+                characters += character;
+        }
     }
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, characters);
     const double inkHeight = outlines.boundingRect().height();
     return TwipsScale(
         std::max({ 1.0, advance / kReferenceAdvance, inkHeight / kReferenceInkHeight }));
