@@ -15,7 +15,7 @@ set -euo pipefail
 packages=()
 for need in "$@"; do
     case "$need" in
-    build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev librsvg2-bin dpkg-dev) ;;
+    build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev libfontconfig-dev librsvg2-bin dpkg-dev) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm
         ntfs-3g dosfstools fusefat) ;;
