@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Sets text to the parts one after another, in the room text has where that is enough.
-bool setJoined(QString &text, std::initializer_list<QStringView> parts)
+void setJoined(QString &text, std::initializer_list<QStringView> parts)
 {
     qsizetype size = 0;
     for (const QStringView part : parts)
@@ -36,7 +36,6 @@ bool setJoined(QString &text, std::initializer_list<QStringView> parts)
     QChar *out = text.data();
     for (const QStringView part : parts)
         out = std::copy(part.begin(), part.end(), out);
-    return true;
 }
 
 } // namespace
@@ -119,14 +118,16 @@ void BatchRun::AddName(const RunFields &fields)
     case AddPlace::Front:
         runFiles(
             [&](const QString &name, QString &newName) {
-                return setJoined(newName, { text, name });
+                setJoined(newName, { text, name });
+                return true;
             },
             EmptyNameCheck::Off, added);
         break;
     case AddPlace::Back:
         runFiles(
             [&](const QString &name, QString &newName) {
-                return setJoined(newName, { name, text });
+                setJoined(newName, { name, text });
+                return true;
             },
             EmptyNameCheck::Off, added);
         break;
@@ -134,9 +135,10 @@ void BatchRun::AddName(const RunFields &fields)
         // A name shorter than four characters makes the first part negative: a trapped failure.
         runFiles(
             [&](const QString &name, QString &newName) {
-                return setJoined(newName,
+                setJoined(newName,
                     { TextFunctions::leftChars(name, name.size() - 4), text,
                         TextFunctions::rightChars(name, 4) });
+                return true;
             },
             EmptyNameCheck::Off, added);
         break;
