@@ -128,25 +128,15 @@ public:
     // Throws std::bad_alloc past the 4 GiB of names that the starts can point into.
     void append(const FileNameUnit *units, qsizetype size)
     {
-        if (quint64(m_units.size()) + quint64(size) >= quint64(UINT32_MAX))
-            throw std::bad_alloc();
-        const qsizetype start = m_units.size();
-        m_units.resize(start + size + 1); // grows by doubling, and its NUL is there
-        std::copy(units, units + size, m_units.data() + start);
-        m_starts.append(quint32(start));
+        std::copy(units, units + size, appendRoom(size));
     }
     void append(NativeFileName name) { append(name.data(), name.size()); }
     // Appends the name that the units of first and then second make, neither of this pool.
     void appendJoined(NativeFileName first, NativeFileName second)
     {
-        const qsizetype size = first.size() + second.size();
-        if (quint64(m_units.size()) + quint64(size) >= quint64(UINT32_MAX))
-            throw std::bad_alloc();
-        const qsizetype start = m_units.size();
-        m_units.resize(start + size + 1);
-        FileNameUnit *const out = std::copy_n(first.data(), first.size(), m_units.data() + start);
-        std::copy_n(second.data(), second.size() + 1, out); // with its NUL
-        m_starts.append(quint32(start));
+        FileNameUnit *const out
+            = std::copy_n(first.data(), first.size(), appendRoom(first.size() + second.size()));
+        std::copy_n(second.data(), second.size(), out);
     }
     // Appends name in the system's form: the only conversion of a new name.
     void append(QStringView name);
@@ -166,6 +156,18 @@ public:
     FileNamePool reordered(const QList<quint32> &order) const;
 
 private:
+    // Adds a name of size units, its NUL already in place, and returns where its units go. Throws
+    // std::bad_alloc past the 4 GiB of names that the starts can point into.
+    FileNameUnit *appendRoom(qsizetype size)
+    {
+        if (quint64(m_units.size()) + quint64(size) >= quint64(UINT32_MAX))
+            throw std::bad_alloc();
+        const qsizetype start = m_units.size();
+        m_units.resize(start + size + 1); // grows by doubling, the new units zero
+        m_starts.append(quint32(start));
+        return m_units.data() + start;
+    }
+
     QList<FileNameUnit> m_units;
     QList<quint32> m_starts;
 };
