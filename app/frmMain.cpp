@@ -1,15 +1,15 @@
 #include "app/frmMain.h"
 
-#include "app/AccessibleInterfaces.h"
-#include "app/CaptionFrame.h"
-#include "app/CrowdedCaptions.h"
-#include "app/GlyphTopLabel.h"
 #include "app/JapaneseFace.h"
-#include "app/Spinner.h"
-#include "app/StatusLine.h"
-#include "app/TwipsScale.h"
-#include "app/WorkFolderLabel.h"
-#include "app/WrappingCheckBox.h"
+#include "app/layout/CrowdedCaptions.h"
+#include "app/layout/TwipsScale.h"
+#include "app/widgets/AccessibleInterfaces.h"
+#include "app/widgets/CaptionFrame.h"
+#include "app/widgets/GlyphTopLabel.h"
+#include "app/widgets/Spinner.h"
+#include "app/widgets/StatusLine.h"
+#include "app/widgets/WorkFolderLabel.h"
+#include "app/widgets/WrappingCheckBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LongWork.h"
-#include "app/WorkThreadView.h"
+#include "app/work/LongWork.h"
+#include "app/work/WorkThreadView.h"
 #include "platform/FolderFileList.h"
 #include "platform/FolderPicker.h"
 #include "platform/NoReplaceRename.h"

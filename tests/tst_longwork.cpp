@@ -1,8 +1,8 @@
 // Long work is one step: nothing enters work while other work is in progress, no input acts
 // during it or after it, and a request to end the program waits for the work's end.
-#include "app/InputBlocker.h"
-#include "app/LongWork.h"
-#include "app/WorkThreadView.h"
+#include "app/work/InputBlocker.h"
+#include "app/work/LongWork.h"
+#include "app/work/WorkThreadView.h"
 #include "tests/support/RecordingView.h"
 
 #include <QContextMenuEvent>

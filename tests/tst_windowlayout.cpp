@@ -2,11 +2,11 @@
 // and clear of its neighbours, nothing drawn across a neighbour or a frame's border, kanji in
 // their Japanese forms, the window's size, and what assistive tools are told. Real widgets,
 // headless; run at Qt's own scale, at a scale factor of 2 and, on Linux, under a Chinese locale.
-#include "app/CaptionFrame.h"
 #include "app/QtJapanese.h"
-#include "app/TwipsScale.h"
-#include "app/WorkFolderLabel.h"
 #include "app/frmMain.h"
+#include "app/layout/TwipsScale.h"
+#include "app/widgets/CaptionFrame.h"
+#include "app/widgets/WorkFolderLabel.h"
 #include "settings/ProgramPlaces.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WindowDriver.h"

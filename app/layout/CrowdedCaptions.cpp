@@ -1,7 +1,7 @@
-#include "app/CrowdedCaptions.h"
+#include "app/layout/CrowdedCaptions.h"
 
-#include "app/TightLines.h"
-#include "app/WrappingCheckBox.h"
+#include "app/widgets/TightLines.h"
+#include "app/widgets/WrappingCheckBox.h"
 
 #include <QFontMetricsF>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TwipsScale.h"
+#include "app/layout/TwipsScale.h"
 
 #include <QFont>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/TwipsScale.h"
+#include "app/layout/TwipsScale.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "app/AccessibleInterfaces.h"
+#include "app/widgets/AccessibleInterfaces.h"
 
-#include "app/Spinner.h"
-#include "app/StatusLine.h"
+#include "app/widgets/Spinner.h"
+#include "app/widgets/StatusLine.h"
 
 #include <QAccessibleWidget>
 

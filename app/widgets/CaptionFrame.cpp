@@ -1,4 +1,4 @@
-#include "app/CaptionFrame.h"
+#include "app/widgets/CaptionFrame.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "app/GlyphTopLabel.h"
+#include "app/widgets/GlyphTopLabel.h"
 
-#include "app/TightLines.h"
+#include "app/widgets/TightLines.h"
 
 #include <QPainter>
 

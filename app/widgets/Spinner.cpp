@@ -1,4 +1,4 @@
-#include "app/Spinner.h"
+#include "app/widgets/Spinner.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/TightLines.h"
+#include "app/widgets/TightLines.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "app/WorkFolderLabel.h"
+#include "app/widgets/WorkFolderLabel.h"
 
-#include "app/TightLines.h"
-#include "app/WorkFolderLines.h"
+#include "app/widgets/TightLines.h"
+#include "app/widgets/WorkFolderLines.h"
 
 #include <QPainter>
 

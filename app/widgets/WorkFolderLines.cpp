@@ -1,4 +1,4 @@
-#include "app/WorkFolderLines.h"
+#include "app/widgets/WorkFolderLines.h"
 
 #include "platform/FileNames.h"
 

@@ -1,6 +1,6 @@
-#include "app/WrappingCheckBox.h"
+#include "app/widgets/WrappingCheckBox.h"
 
-#include "app/TightLines.h"
+#include "app/widgets/TightLines.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

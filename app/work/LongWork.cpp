@@ -1,4 +1,4 @@
-#include "app/LongWork.h"
+#include "app/work/LongWork.h"
 
 #include <QCoreApplication>
 #include <QDialog>

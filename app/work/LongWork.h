@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InputBlocker.h"
+#include "app/work/InputBlocker.h"
 
 #include <QObject>
 

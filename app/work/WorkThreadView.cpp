@@ -1,6 +1,6 @@
-#include "app/WorkThreadView.h"
+#include "app/work/WorkThreadView.h"
 
-#include "app/LongWork.h"
+#include "app/work/LongWork.h"
 
 #include <cstdio>
 #include <new>
