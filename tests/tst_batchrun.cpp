@@ -1,7 +1,6 @@
 // The run pattern shared by every operation: the click's preparation, the take-back after a
 // failed rename, and the folders a click cannot work on.
 #include "platform/FileList.h"
-#include "platform/PlatformMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
@@ -216,9 +215,8 @@ void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder()
     h.click(RunOperation::AddName, addFields(text, place));
 
     const QString newName = place == AddPlace::Front ? text + u"a.txt"_s : u"a.txt"_s + text;
-    QCOMPARE(h.view.events,
-        QStringList {
-            trappedAt(u"a.txt → "_s + newName, PlatformMessages::kNotAFileName.arg(newName)) });
+    QCOMPARE(
+        h.view.events, QStringList { trappedAt(u"a.txt → "_s + newName, notAFileName(newName)) });
     QCOMPARE(h.folder.contents(), TestFolder::untouched(kThree));
     QVERIFY(QDir(h.folder.path() + u"sub"_s).isEmpty());
     QCOMPARE(h.folder.escaped(), QStringList());

@@ -6,7 +6,6 @@
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
-#include "rename/RunMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
@@ -115,7 +114,7 @@ void TestFuseExfat::undoRefusesWhereNothingTellsFilesApart()
     run.cmdUndo_Click();
 
     QCOMPARE(QDir(m_work).entryList(QDir::Files), (QStringList { u"_a.txt"_s, u"_b.txt"_s }));
-    const QString reason = u"（"_s + RunMessages::kCannotTellSinceRun + u"）"_s;
+    const QString reason = u"（"_s + ExpectedOutputs::kCannotTellSinceRun + u"）"_s;
     QCOMPARE(view.events,
         (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_a.txt → a.txt"_s + reason
                 + u"\n_b.txt → b.txt"_s + reason,

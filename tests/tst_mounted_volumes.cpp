@@ -6,7 +6,6 @@
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
-#include "rename/RunMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
@@ -152,8 +151,7 @@ void TestMountedVolumes::ntfsUndoTellsTheRunsFilesFromNewcomers()
     QCOMPARE(namesIn(work), (QStringList { u"_b.txt"_s, u"a.txt"_s, u"c.txt"_s }));
     QCOMPARE(r.view.events,
         (QStringList {
-            kUndoIncomplete + u"\n_b.txt → b.txt（"_s + RunMessages::kReplacedSinceRun + u"）"_s,
-            kUndoOff }));
+            kUndoIncomplete + u"\n_b.txt → b.txt（"_s + kReplacedSinceRun + u"）"_s, kUndoOff }));
 }
 
 // FAT holds names of up to 255 characters; the run refuses a longer one before its first rename,

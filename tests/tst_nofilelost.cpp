@@ -1,6 +1,5 @@
 // No file is ever lost: seeded random sequences of runs with random, often hostile fields, undos
 // in between and rename failures injected at random calls, checked on disk after every step.
-#include "rename/RunMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
 
@@ -226,7 +225,7 @@ private:
             if (!box.contains(u"\n%1 → %2（"_s.arg(name, original)))
                 return u"%1 not put back as %2 and not reported in: %3"_s.arg(name, original, box);
         }
-        const qsizetype header = box.indexOf(RunMessages::kNotPutBackHeader);
+        const qsizetype header = box.indexOf(ExpectedOutputs::kNotPutBackHeader);
         const qsizetype lines = header < 0 ? 0 : box.mid(header).count(u'\n');
         if (lines != notPutBack.size())
             return u"%1 files reported, %2 not put back: %3"_s.arg(lines)

@@ -6,9 +6,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
-#include "platform/PlatformMessages.h"
 #include "platform/posix/FolderReader.h"
-#include "rename/RunMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
@@ -149,7 +147,7 @@ void TestPlatformPosix::runThatWouldHideFilesIsTakenBack()
 
     QCOMPARE(h.view.events,
         QStringList { ExpectedOutputs::trappedAt(
-            u"a.txt → .a.txt"_s, PlatformMessages::kHiddenName.arg(u".a.txt"_s)) });
+            u"a.txt → .a.txt"_s, ExpectedOutputs::hiddenName(u".a.txt"_s)) });
     QCOMPARE(h.renamer.calls, QStringList()); // refused before its rename is asked
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s, u"b.txt"_s }));
 }
@@ -183,7 +181,7 @@ void TestPlatformPosix::addOfADotTextHidesOnlyInFront()
         const QString hidden = text + u"a.txt"_s;
         QCOMPARE(h.view.events,
             QStringList { ExpectedOutputs::trappedAt(
-                u"a.txt → "_s + hidden, PlatformMessages::kHiddenName.arg(hidden)) });
+                u"a.txt → "_s + hidden, ExpectedOutputs::hiddenName(hidden)) });
         QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a.txt"_s }));
         return;
     }
@@ -509,7 +507,7 @@ void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
             { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }));
     QCOMPARE(h.view.events,
         (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_b.txt → b.txt（"_s
-                + RunMessages::kReplacedSinceRun + u"）"_s,
+                + ExpectedOutputs::kReplacedSinceRun + u"）"_s,
             ExpectedOutputs::kUndoOff }));
 }
 

@@ -5,7 +5,6 @@
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
-#include "platform/PlatformMessages.h"
 #include "platform/TextFile.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RefusedRename.h"
@@ -128,7 +127,7 @@ void TestPlatformWin::runEndingNamesInBlanksOrDotsIsTakenBack()
 
     QCOMPARE(h.view.events,
         QStringList { ExpectedOutputs::trappedAt(
-            u"a → "_s + newName, PlatformMessages::kNotAFileName.arg(newName)) });
+            u"a → "_s + newName, ExpectedOutputs::notAFileName(newName)) });
     QCOMPARE(h.folder.contents(), TestFolder::untouched({ u"a"_s, u"b"_s }));
 }
 

@@ -3,7 +3,6 @@
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
-#include "settings/SettingsMessages.h"
 #include "settings/basInfodrv.h"
 #include "settings/clsSetfolder.h"
 #include "tests/support/ChooserDoubles.h"
@@ -143,7 +142,7 @@ void TestSettingsPosix::chosenFolderThatIsNotTextIsRefused()
 
     QCOMPARE(m_messages.events,
         QStringList { RecordingView::box(ExpectedOutputs::kErrorTitle,
-            SettingsMessages::kFolderUnusable.arg(appFolder() + shownAs + u'/')) });
+            ExpectedOutputs::folderUnusable(appFolder() + shownAs + u'/')) });
     QCOMPARE(m_label.text, u"caption as it was"_s);
     QCOMPARE(readBytes(settingsFile()), old);
 }
@@ -197,8 +196,8 @@ void TestSettingsPosix::folderWithLineBreakIsUsedButNotRemembered()
     QCOMPARE(m_label.text, chosen + u'/');
     QCOMPARE(m_messages.events.size(), 1);
     const QString box = m_messages.events.first();
-    QVERIFY2(box.startsWith(RecordingView::box(
-                 ExpectedOutputs::kErrorTitle, SettingsMessages::kNotRemembered.arg(QString()))),
+    QVERIFY2(
+        box.startsWith(ExpectedOutputs::kNotRemembered + u"選んだフォルダはこのまま使えます。\n"_s),
         qPrintable(box));
     QVERIFY2(box.contains(u"改行"_s), qPrintable(box));
     QCOMPARE(readBytes(settingsFile()), old);
@@ -256,8 +255,8 @@ void TestSettingsPosix::failedWriteKeepsTheOldFile()
 
     QCOMPARE(m_label.text, photos + u'/');
     QCOMPARE(m_messages.events.size(), 1);
-    QVERIFY2(m_messages.events.first().startsWith(RecordingView::box(
-                 ExpectedOutputs::kErrorTitle, SettingsMessages::kNotRemembered.arg(QString()))),
+    QVERIFY2(m_messages.events.first().startsWith(
+                 ExpectedOutputs::kNotRemembered + u"選んだフォルダはこのまま使えます。\n"_s),
         qPrintable(m_messages.events.first()));
     QCOMPARE(readBytes(settingsFile()), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),

@@ -34,13 +34,38 @@ inline const QString kEmptyName = RecordingView::box(kErrorTitle, kEmptyNameText
 // The start of the box for a work folder that cannot be read; the folder and reason follow.
 inline const QString kFolderUnreadable = RecordingView::box(kErrorTitle,
     QStringLiteral("作業フォルダのファイルを読み込めませんでした。ファイル名は変更していません。"));
+// Heads the list of files that could not be put back, one "current → original (reason)" a line.
+inline const QString kNotPutBackHeader
+    = QStringLiteral("次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。");
 // The start of the box of an undo that left files behind; the list of those files follows.
-inline const QString kUndoIncomplete = RecordingView::box(kErrorTitle,
-    QStringLiteral("元に戻せなかったファイルがあります。\n\n"
-                   "次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"));
+inline const QString kUndoIncomplete = RecordingView::box(
+    kErrorTitle, QStringLiteral("元に戻せなかったファイルがあります。\n\n") + kNotPutBackHeader);
+// Why the undo left a file alone: another file has its name now, or nothing tells the two apart.
+inline const QString kReplacedSinceRun
+    = QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
+inline const QString kCannotTellSinceRun
+    = QStringLiteral("このファイルシステムでは実行時のファイルと後から置かれたファイルを見分けられ"
+                     "ないため、戻していません");
 // The start of the box for a chosen folder that the settings file could not keep.
 inline const QString kNotRemembered
     = RecordingView::box(kErrorTitle, QStringLiteral("作業フォルダを記憶できませんでした。"));
+// Why a rename was refused: the new name is not a plain file name, or one the list would hide.
+inline QString notAFileName(const QString &name)
+{
+    return QStringLiteral("ファイル名として使えない名前です: 「") + name + QStringLiteral("」");
+}
+inline QString hiddenName(const QString &name)
+{
+    return QStringLiteral("ファイル一覧に表示されない名前になります: 「") + name
+        + QStringLiteral("」");
+}
+// The box text for a chosen folder whose name is not text here; shown is the folder as shown.
+inline QString folderUnusable(const QString &shown)
+{
+    return QStringLiteral("このフォルダは作業フォルダに使えません（名前にこのシステムで文字として扱"
+                          "えない部分があります）。作業フォルダは変わっていません。\n")
+        + shown;
+}
 // What a completed run shows, in order.
 inline const QStringList kCompleted { kReady, kUndoOn, kFinished };
 // The box of a run taken back after the rename failedRename ("old → new") failed for reason.
