@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/package-descriptio
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-if(UNIX AND NOT APPLE)
+if(UNIX)
     set(CPACK_GENERATOR DEB RPM)
     set(CPACK_PACKAGING_INSTALL_PREFIX ${KESTRIN_PACKAGE_PREFIX})
     # Each package takes the common files and its own component: Debian's copyright file and

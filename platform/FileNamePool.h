@@ -21,9 +21,9 @@ using FileNameUnit = char;
 
 // Whether a name joined of a listed name and a text in the system's form (appendJoined) is the
 // system's form of the joined text, a plain file name when the text is one, and shown when its
-// first part is: where names are UTF-8 as they are. Not on macOS, which normalises names, nor on
-// Windows, where "CO" and "N.txt" make the name of a device.
-#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+// first part is: where names are UTF-8 as they are. Not on Windows, where "CO" and "N.txt" make
+// the name of a device.
+#ifdef Q_OS_WIN
 inline constexpr bool kNamesJoinAsUnits = false;
 #else
 inline constexpr bool kNamesJoinAsUnits = true;

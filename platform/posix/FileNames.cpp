@@ -29,7 +29,6 @@ void NativeFileName::decode(QString &text) const
     }
 }
 
-#ifndef Q_OS_DARWIN
 namespace {
 
 // Appends name to units as UTF-8 and its NUL, and returns whether the name holds no separator,
@@ -80,43 +79,30 @@ bool appendUtf8(QList<char> &units, QStringView name)
 }
 
 } // namespace
-#endif
 
 void FileNamePool::append(QStringView name)
 {
-#ifdef Q_OS_DARWIN
-    // Encoded as Qt encodes any file name there.
-    const QByteArray bytes = QFile::encodeName(name.toString());
-    append(bytes.constData(), bytes.size());
-#else
     const qsizetype start = m_units.size();
     appendUtf8(m_units, name);
     m_starts.append(quint32(start));
-#endif
 }
 
 bool FileNamePool::appendNewName(const QString &name)
 {
-#ifdef Q_OS_DARWIN
-    append(QStringView(name));
-    return isPlainFileName(name) && isShownFileName(name);
-#else
     const qsizetype start = m_units.size();
     const bool plainUnits = appendUtf8(m_units, name);
     m_starts.append(quint32(start));
     // Without a separator, NUL or lone surrogate a name is plain and shown unless it is empty
     // or begins with ".", which "." and ".." do.
     return plainUnits && !name.isEmpty() && name.front() != u'.';
-#endif
 }
 
 bool isPlainFileName(const QString &name)
 {
     if (name.isEmpty() || (name.size() <= 2 && (name == u"." || name == u"..")))
         return false;
-    // One pass for the separator, NUL and lone surrogates. Outside macOS, which also normalises,
-    // the file-name encoding is UTF-8: text without a lone surrogate always survives it, which
-    // spares every rename the two conversions.
+    // One pass for the separator, NUL and lone surrogates. The file-name encoding is UTF-8: text
+    // without a lone surrogate always survives it, which spares every rename the two conversions.
     const qsizetype size = name.size();
     const char16_t *units = reinterpret_cast<const char16_t *>(name.utf16());
     for (qsizetype i = 0; i < size; ++i) {
@@ -130,11 +116,7 @@ bool isPlainFileName(const QString &name)
             ++i;
         }
     }
-#ifdef Q_OS_DARWIN
-    return QFile::decodeName(QFile::encodeName(name)) == name;
-#else
     return true;
-#endif
 }
 
 qsizetype fileNameLength(QStringView name)

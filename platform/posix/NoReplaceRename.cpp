@@ -58,8 +58,6 @@ int renameExclusive(int dir, const char *from, const char *to)
 {
 #if defined(__linux__)
     return renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
-#elif defined(__APPLE__)
-    return renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0 ? 0 : errno;
 #else
     (void)dir;
     (void)from;
@@ -122,7 +120,7 @@ int renameWithoutReplace(int dir, const char *from, const char *to)
     int error = renameExclusive(dir, from, to);
     if (error == 0)
         return 0;
-    // EINVAL (Linux) and ENOTSUP (macOS): the file system refuses the exclusive flag.
+    // EINVAL: the file system refuses the exclusive flag (ENOTSUP, ENOSYS: the system has none).
     if (error == EINVAL || error == ENOTSUP || error == ENOSYS) {
         error = renameByLink(dir, from, to);
         if (error == EPERM || error == EOPNOTSUPP)
