@@ -107,12 +107,8 @@ public:
     NativeFileName at(qsizetype index) const
     {
         const qsizetype end = index + 1 < m_starts.size() ? m_starts.at(index + 1) : m_units.size();
-        return NativeFileName(unitsAt(index), end - 1 - m_starts.at(index));
-    }
-    // The units of the name at index, ended by NUL.
-    const FileNameUnit *unitsAt(qsizetype index) const
-    {
-        return m_units.constData() + m_starts.at(index);
+        return NativeFileName(
+            m_units.constData() + m_starts.at(index), end - 1 - m_starts.at(index));
     }
     QString name(qsizetype index) const { return at(index).toString(); }
     // The units of all the names, each NUL included.

@@ -62,14 +62,12 @@ void BatchRun::cmdFrmmain_Click(
         m_files.read(*folder);
         // The handle's path is the work folder in the form that file names are joined to.
         m_state.strWorkpath = folder->path();
-        m_state.slotCount = m_files.count() + 1;
         m_state.arrOldname = FileNamePool();
         m_state.arrNewname = FileNamePool();
     } catch (const OperationError &error) {
         m_view.showMessage(kFolderUnreadable.arg(workFolder, error.reason()), kErrorTitle, {});
         return;
     } catch (const std::bad_alloc &) {
-        m_state.slotCount = 0;
         m_state.arrOldname = FileNamePool();
         m_state.arrNewname = FileNamePool();
         m_view.showMessage(kFolderUnreadable.arg(workFolder, kOutOfMemory), kErrorTitle, {});

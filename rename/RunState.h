@@ -8,7 +8,6 @@
 // the system gives them; a table's slots past its last name are empty.
 struct RunState {
     QString strWorkpath; // the work folder, ending in the separator
-    int slotCount = 0; // the tables' slots: the list's count + 1
     FileNamePool arrOldname; // name i: name of list file i before the run
     FileNamePool arrNewname; // name i: the new name the run built for file i
 };

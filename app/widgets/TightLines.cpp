@@ -64,14 +64,16 @@ int inkHeight(const QList<InkRows> &rows)
     return height;
 }
 
-} // namespace
-
+// The font lines are drawn in: the outlines as they are, so that a line's rows do not depend on
+// where it stands.
 QFont tightLinesFont(const QFont &font)
 {
     QFont unhinted = font;
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     return unhinted;
 }
+
+} // namespace
 
 int tightLinesHeight(const QFont &font, const QStringList &lines, int gap, qreal ratio)
 {

@@ -7,10 +7,6 @@ class QFont;
 class QPainter;
 class QRectF;
 
-// The font lines are drawn in: the outlines as they are, so that a line's rows do not depend on
-// where it stands.
-QFont tightLinesFont(const QFont &font);
-
 // The device pixel rows that lines need one under another, at device pixel ratio, with gap rows
 // between the glyphs of one line and the next: each line counts the rows its glyphs touch.
 int tightLinesHeight(const QFont &font, const QStringList &lines, int gap, qreal ratio);

@@ -27,10 +27,10 @@ template <typename List = FolderFileList, typename Renamer = FaultyRename> struc
     }
     QStringList oldNames() const { return table(run.state().arrOldname); }
     QStringList newNames() const { return table(run.state().arrNewname); }
-    // A table of the run's state as texts, one a slot.
+    // A table of the run's state as texts, one a slot: one a listed file and a spare one.
     QStringList table(const FileNamePool &names) const
     {
-        QStringList texts(run.state().slotCount);
+        QStringList texts(files.count() + 1);
         for (qsizetype i = 0; i < names.count(); ++i)
             texts[i] = names.name(i);
         return texts;
