@@ -105,8 +105,8 @@ enum class Listing { InOrder, Reversed, Unordered };
 
 // Whether the names stand in order or in reverse, as many file systems list a folder of camera
 // names (tmpfs newest first, btrfs and FAT in the order the files were made, NTFS by name): one
-// pass over neighbours then spares the sort, 320 instructions a file on tmpfs at 100,000 files.
-// In a listing in hash order (ext4) the first few neighbours tell.
+// pass over neighbours then spares the sort (its gain: the README, Benchmarks, Tuned code). In a
+// listing in hash order (ext4) the first few neighbours tell.
 Listing listing(const FileNamePool &names)
 {
     if (names.count() < 2)
@@ -120,8 +120,8 @@ Listing listing(const FileNamePool &names)
 }
 
 // A name's place in the sort: the first 16 bytes of its folded form as two big-endian numbers,
-// which settle most comparisons, and the file's index. Against std::sort over folded keys, at
-// 100,000 files: 2,600 instructions a file fewer, 19 ms less processor time, a 1.3 MiB lower peak.
+// which settle most comparisons, and the file's index: no folded key is made for a comparison
+// that the heads settle (its gain: the README, Benchmarks, Tuned code).
 struct SortEntry {
     quint64 head[2];
     quint32 index;
@@ -135,10 +135,11 @@ template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
         std::memcpy(bytes, text, std::min<size_t>(size, 16));
     else
         std::copy_n(text, std::min<size_t>(size, 16), bytes);
-    // All sixteen folded in a loop of fixed length, which compiles to a few vector instructions:
-    // 75 instructions a name fewer than folding each as it is copied (callgrind, 100,000 names).
-    for (uchar &byte : bytes)
-        byte = byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
+    // All sixteen folded in a loop of fixed length, which compiles to a few vector instructions
+    (its gain
+        : the README, Benchmarks, Tuned code)
+        .for (uchar &byte : bytes) byte
+        = byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
     entry.head[0] = qFromBigEndian<quint64>(bytes);
     entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
 }

@@ -3,7 +3,8 @@
 FileNamePool FileNamePool::reordered(const QList<quint32> &order) const
 {
     // The same units and as many starts, each name copied into its place with no checks for room
-    // on the way. Reserved first, since a resize alone leaves room to grow.
+    // on the way. Reserved first, since a resize alone leaves room to grow, which the window's
+    // peak would keep (its gain: the README, Benchmarks, Tuned code).
     FileNamePool sorted;
     sorted.m_units.reserve(m_units.size());
     sorted.m_units.resize(m_units.size());

@@ -61,8 +61,8 @@ public:
     friend bool operator==(NativeFileName a, NativeFileName b) { return a.bytes() == b.bytes(); }
     // Eight bytes at a time, each word mixed in by a multiplication whose high half is folded
     // back, the last bytes read as one word (overlapping the word before), then spread over every
-    // bit by MurmurHash3's finish: some 30 instructions a name, where Qt's hash of bytes takes
-    // some 150. Reading the last bytes one by one took 64 for a camera's name.
+    // bit by MurmurHash3's finish: the undo hashes names in its inner loop, and Qt's hash of bytes
+    // takes several times as long (its gain: the README, Benchmarks, Tuned code).
     friend size_t qHash(NativeFileName name, size_t seed = 0)
     {
         const QByteArrayView bytes = name.bytes();

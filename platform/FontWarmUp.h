@@ -4,8 +4,8 @@
 
 // Reads the system's font configuration on a thread of its own while it exists, so that the
 // window's first text does not wait for it: on Linux Qt asks fontconfig, whose first call reads
-// every configuration file and font cache (about 7 ms, against a start of some 50; measured
-// gain, read beside Qt's own start, about 3 %). Where Qt reads no such configuration (Windows),
+// every configuration file and font cache (what it costs and gains: the README, Benchmarks, the
+// start-up). Where Qt reads no such configuration (Windows),
 // or no thread can be had, it does nothing and the first text reads it as before.
 class FontWarmUp {
 public:

@@ -103,8 +103,8 @@ void BatchRun::AddName(const RunFields &fields)
         m_view.showMessage(kNoFiles, kNoFilesTitle, {});
 
     // A plain text, and in front one that is shown, makes every new name one a file may take:
-    // joined as units, no name is made as text (530 instructions a file fewer, callgrind over
-    // 100,000 camera names).
+    // joined as units, no name is decoded, built as text and encoded again (its gain: the README,
+    // Benchmarks, Tuned code).
     const bool front = fields.addPlace == AddPlace::Front;
     const qsizetype added = fileNameLength(text);
     if (kNamesJoinAsUnits && fields.addPlace != AddPlace::BeforeLastFour && isPlainFileName(text)
@@ -253,8 +253,8 @@ void BatchRun::runFiles(const std::variant<NameRule, JoinedText> &newNameOf,
             joinedText.append(QStringView(joined->text));
         // The new names' room at once, and beyond it the widest encoding of a 255-unit name, which
         // a name made as text takes before it is trimmed: a pool grown by doubling copies its
-        // block each time, and the heap keeps the copies it left (2 MiB of the window's peak at
-        // 100,000 files).
+        // block each time, and the heap keeps the copies it left (its gain: the README, Benchmarks,
+        // Tuned code).
         newNames.reserve(count, oldNames.unitCount() + count * unitsAdded + 3 * 255 + 1);
         // Each text is made in the room of the one before.
         QString oldName;

@@ -8,8 +8,8 @@
 
 // A set of names that answers "might hold" with no false negatives and few false positives (about
 // 1.5 % at 16 bits a name), in two bits of one hash a name: far cheaper to fill and ask than a
-// hash table of the names, for the question most names answer with "no". Against a QSet, at
-// 100,000 files: the undo's peak 1.1 MiB lower, 20 ms less processor time.
+// hash table of the names, for the question most names answer with "no" (its gain: the README,
+// Benchmarks, Tuned code).
 class NameFilter {
 public:
     explicit NameFilter(qsizetype expectedNames)

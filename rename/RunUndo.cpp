@@ -41,8 +41,9 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
     return now.birth <= record.completedAt ? Sameness::Same : Sameness::Other;
 }
 
-// Which lengths a set of names has, those of 255 units and more counted as one. After an add at
-// 100,000 files it spares the undo every hash: 200 of its 540 instructions a file.
+// Which lengths a set of names has, those of 255 units and more counted as one. After an add or a
+// delete no old name has a new name's length, so the undo hashes no name at all (its gain: the
+// README, Benchmarks, Tuned code).
 class NameLengths {
 public:
     void add(NativeFileName name) { m_lengths.set(slotOf(name)); }
@@ -237,8 +238,8 @@ private:
     int m_tried = 0; // entries tried at least once
     int m_settled = 0; // entries done or refused
     int m_putBack = 0; // entries done
-    // Not a QList, whose every index on a non-const list asks whether it is shared: 100
-    // instructions a file of the undo's 780.
+    // Not a QList, whose every index on a non-const list asks whether it is shared (its gain: the
+    // README, Benchmarks, Tuned code).
     std::vector<State> m_states;
     QHash<int, int> m_waiterFor; // holder → the entry set aside for its new name
     // Why an entry is not put back (yet), for those only: most entries go back at once, and a

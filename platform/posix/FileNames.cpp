@@ -14,8 +14,8 @@ void NativeFileName::decode(QString &text) const
     // The file-name encoding is UTF-8, which never takes fewer bytes than UTF-16 units. A leading
     // U+FEFF stays a character of the name, where QFile::decodeName would drop it as a byte-order
     // mark.
-    // ASCII, most names, is widened as it is: 550 instructions a name fewer than the decoder's
-    // (callgrind, the add over 100,000 camera names).
+    // ASCII, most names, is widened as it is, without the decoder's set-up (its gain: the README,
+    // Benchmarks, Tuned code).
     text.resize(m_size);
     QChar *out = text.data();
     qsizetype i = 0;
@@ -33,8 +33,8 @@ namespace {
 
 // Appends name to units as UTF-8 and its NUL, and returns whether the name holds no separator,
 // NUL or lone surrogate. A lone surrogate has no UTF-8: from it on, Qt's encoder puts what it
-// puts for one. One pass for both, where Qt's encoder and a check of its own took two: 230 to 260
-// instructions a name fewer (callgrind, a Japanese text replacing or added over 100,000 names).
+// puts for one. One pass for both, where Qt's encoder and a check of its own took two
+// (its gain: the README, Benchmarks, Tuned code).
 bool appendUtf8(QList<char> &units, QStringView name)
 {
     // At most three bytes a UTF-16 unit, then the NUL.
@@ -99,6 +99,8 @@ bool FileNamePool::appendNewName(const QString &name)
 
 bool isPlainFileName(const QString &name)
 {
+    // Only a name of one or two units can be "." or "..": the longer ones, all but a few, skip the
+    // two comparisons.
     if (name.isEmpty() || (name.size() <= 2 && (name == u"." || name == u"..")))
         return false;
     // One pass for the separator, NUL and lone surrogates. The file-name encoding is UTF-8: text

@@ -97,6 +97,8 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
         if (entry.d_type != DT_REG && !isPlainFile(folderFd, bytes))
             return;
         const qsizetype size = qsizetype(std::strlen(bytes));
+        // An ASCII name, most of them, is valid UTF-8 as it is: only the others make the round
+        // trip through text, which allocates twice.
         if (!isAscii(bytes, size) && !isValidUtf8(bytes, size)) {
             ++read.unshown;
             return;
