@@ -136,10 +136,9 @@ template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
     else
         std::copy_n(text, std::min<size_t>(size, 16), bytes);
     // All sixteen folded in a loop of fixed length, which compiles to a few vector instructions
-    (its gain
-        : the README, Benchmarks, Tuned code)
-        .for (uchar &byte : bytes) byte
-        = byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
+    // (its gain: the README, Benchmarks, Tuned code).
+    for (uchar &byte : bytes)
+        byte = byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
     entry.head[0] = qFromBigEndian<quint64>(bytes);
     entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
 }
