@@ -45,14 +45,10 @@ for page in man/man1 man/ja/man1; do
 done
 
 entry=$root/usr/share/applications/$id.desktop
-grep -qx 'SingleMainWindow=true' "$entry" || fail "the desktop entry lacks SingleMainWindow=true"
-# desktop-file-validate knows SingleMainWindow (entry format 1.5) from 0.27 on; an older one, as
-# on Debian 12, checks the rest of the entry.
-printf '[Desktop Entry]\nType=Application\nName=probe\nExec=probe\nSingleMainWindow=true\n' \
-    >"$root/probe.desktop"
-if ! desktop-file-validate "$root/probe.desktop" >/dev/null; then
-    grep -vx 'SingleMainWindow=true' "$entry" >"$root/$id.desktop"
-    entry=$root/$id.desktop
-fi
-desktop-file-validate "$entry"
+# The one-window hint in the key that GNOME Shell and Plasma's task manager read: the standard
+# SingleMainWindow is unknown to the validator of Debian 12, which then rejects the entry.
+grep -qx 'X-GNOME-SingleWindow=true' "$entry" || fail "the desktop entry lacks X-GNOME-SingleWindow=true"
+# The entry as shipped, warnings and hints included: the validator prints those and passes.
+report=$(desktop-file-validate "$entry") || { echo "$report" >&2; fail "the desktop entry is not valid"; }
+[ -z "$report" ] || { echo "$report" >&2; fail "the validator has remarks on the desktop entry"; }
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
