@@ -1,6 +1,5 @@
 #include "rename/BatchRun.h"
 
-#include "platform/FileClock.h"
 #include "platform/FileList.h"
 #include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
@@ -327,7 +326,7 @@ void BatchRun::runFiles(const std::variant<NameRule, JoinedText> &newNameOf,
             return *stop;
         // A file copied up by a rename (overlayfs) is born during the run: the boundary comes
         // after the last rename.
-        record->completedAt = fileClockBoundary();
+        record->completedAt = m_clock.fileClock();
         m_lastRun = std::move(record);
         return Outcome::Completed;
     };

@@ -62,6 +62,11 @@ inline const QString kMissingSinceRun
 inline const QString kCannotTellSinceRun
     = QStringLiteral("このファイルシステムでは実行時のファイルと後から置かれたファイルを見分けられ"
                      "ないため、戻していません");
+// The system time was set back since the run, so a newcomer's birth time may be one that the
+// run's file could have.
+inline const QString kClockSetBackSinceRun
+    = QStringLiteral("実行後にシステムの時計が戻されたため、実行時のファイルと後から置かれたファイ"
+                     "ルを見分けられず、戻していません");
 inline const QString kReplacedSinceRun
     = QStringLiteral("実行後に同じ名前の別のファイルに置き換えられています");
 

@@ -7,6 +7,7 @@
 #include "rename/NameFilter.h"
 #include "rename/RunMessages.h"
 #include "rename/RunState.h"
+#include "rename/WorkClock.h"
 #include "rename/WorkProgress.h"
 
 #include <QHash>
@@ -22,10 +23,29 @@ using namespace RunMessages;
 namespace {
 
 // Whether the file under an entry's new name is the one the run renamed there.
-enum class Sameness { Same, Other, CannotTell };
+enum class Sameness { Same, Other, CannotTell, ClockSetBack };
+
+// Which birth times, asked at the undo, tell a file as the run's: those up to runsBornBy. A file
+// born after completedAt is a newcomer; between the two, a newcomer stamped by a system time set
+// back since the run cannot be told from a file of the run.
+struct BirthBounds {
+    qint64 runsBornBy = 0;
+    qint64 completedAt = 0;
+};
+
+// The bounds after the run that completed at completed, when the file clock reads now: a system
+// time set back since the run's end takes as much off the births that are known as the run's.
+BirthBounds birthBounds(const FileClockMark &completed, const FileClockMark &now)
+{
+    const qint64 setBack = (now.sinceStart - completed.sinceStart) - (now.time - completed.time);
+    if (setBack <= kFileClockSlack)
+        return { completed.time, completed.time };
+    // A newcomer made right after the setting back may be stamped a tick behind the clock.
+    return { completed.time - setBack - kFileClockSlack, completed.time };
+}
 
 // now is the file under the new name as the file system reports it at the undo.
-Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const FileId &now)
+Sameness sameFile(const BirthBounds &bounds, const FileId &recorded, const FileId &now)
 {
     if (recorded.file == 0 || now.file == 0)
         return Sameness::CannotTell; // the file system gives no inode number to go by
@@ -38,7 +58,9 @@ Sameness sameFile(const LastRunRecord &record, const FileId &recorded, const Fil
     // only the birth time tells the two apart.
     if (now.birth == kUnknownBirth)
         return Sameness::CannotTell;
-    return now.birth <= record.completedAt ? Sameness::Same : Sameness::Other;
+    if (now.birth > bounds.completedAt)
+        return Sameness::Other;
+    return now.birth <= bounds.runsBornBy ? Sameness::Same : Sameness::ClockSetBack;
 }
 
 // Which lengths a set of names has, those of 255 units and more counted as one. After an add or a
@@ -72,6 +94,7 @@ public:
     Undo(const LastRunRecord &record, const FolderHandle &folder, FileList &files,
         RenameService &renamer, RunView &view, const WorkClock &clock)
         : m_record(record)
+        , m_births(birthBounds(record.completedAt, clock.fileClock()))
         , m_folder(folder)
         , m_files(files)
         , m_renamer(renamer)
@@ -204,13 +227,15 @@ private:
         }
         if (!now)
             return kMissingSinceRun;
-        switch (sameFile(m_record, m_record.identity(i), *now)) {
+        switch (sameFile(m_births, m_record.identity(i), *now)) {
         case Sameness::Same:
             return std::nullopt;
         case Sameness::Other:
             return kReplacedSinceRun;
         case Sameness::CannotTell:
             return kCannotTellSinceRun;
+        case Sameness::ClockSetBack:
+            return kClockSetBackSinceRun;
         }
         return kCannotTellSinceRun;
     }
@@ -231,6 +256,7 @@ private:
     }
 
     const LastRunRecord &m_record;
+    const BirthBounds m_births;
     const FolderHandle &m_folder;
     FileList &m_files;
     RenameService &m_renamer;

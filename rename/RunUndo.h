@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileClock.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileNamePool.h"
 #include "rename/NotPutBack.h"
@@ -29,7 +30,7 @@ struct LastRunRecord {
     FileId folderIdentity;
     // When the run had completed, on the clock that stamps files (fileClockBoundary): a file
     // born after it is not one the run renamed. Not the folder's time, which its last tool set.
-    qint64 completedAt = 0;
+    FileClockMark completedAt;
     FileNamePool oldNames; // arrOldname as the run left it
     FileNamePool newNames; // arrNewname as the run left it
     FileIdentities identities; // of the click's read, shared with the list: slot i is file i
@@ -54,6 +55,8 @@ LastRunRecord recordCompletedRun(
 // another; the list itself is not read again. Entries go in list order, except that one whose
 // old name another entry's new name is goes right after that entry; a failed rename is tried
 // again once the others have been put back. Linear in the number of entries. view hears how far
-// the undo has come when it takes long, by clock.
+// the undo has come when it takes long, by clock; its file clock, read again before the first
+// rename, tells how far the system time has been set back since the run, and a file known only
+// by a birth time within that much of the run's end is not renamed either.
 QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
     RunView &view, const WorkClock &clock);

@@ -11,6 +11,7 @@ public:
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
+    FileClockMark fileClock() const override { return fileClockBoundary(); }
 };
 
 } // namespace

@@ -183,7 +183,7 @@ void TestFileList::fileClockBoundarySeparatesEarlierFilesFromLaterOnes()
         const QString earlier = u"earlier%1"_s.arg(round);
         const QString later = u"later%1"_s.arg(round);
         QVERIFY(folder.create(earlier));
-        const qint64 boundary = fileClockBoundary();
+        const qint64 boundary = fileClockBoundary().time;
         QVERIFY(folder.create(later));
         if (birthOf(earlier) == kUnknownBirth)
             QSKIP("the temporary folder's file system keeps no birth times");

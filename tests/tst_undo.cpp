@@ -1,7 +1,9 @@
 // The undo of the last completed run: from the record that run left, in list order, touching only
 // the files the run renamed, and naming every file it could not put back.
 #include "platform/FileClock.h"
+#include "platform/FolderHandle.h"
 #include "rename/NameFilter.h"
+#include "rename/RunMessages.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
@@ -84,6 +86,8 @@ private slots:
     void refusesWhatTheFileSystemCannotTellApart_data();
     void refusesWhatTheFileSystemCannotTellApart();
     void leavesAloneANewFileGivenTheRunsInodeNumber();
+    void refusesWhatASystemTimeSetBackLeavesUntold_data();
+    void refusesWhatASystemTimeSetBackLeavesUntold();
     void putsBackFilesBornOfTheRunsOwnRenames();
 };
 
@@ -434,13 +438,61 @@ void TestUndo::leavesAloneANewFileGivenTheRunsInodeNumber()
             kUndoOff }));
 }
 
+void TestUndo::refusesWhatASystemTimeSetBackLeavesUntold_data()
+{
+    constexpr qint64 hour = qint64(3600) * 1000 * kFileClockUnitsPerMs;
+    QTest::addColumn<qint64>("aheadAtRun"); // how far the system time was ahead of the stamps
+    QTest::addColumn<qint64>("aheadAtUndo");
+    QTest::addColumn<Contents>("expected");
+    QTest::addColumn<QString>("reported");
+
+    // Set back a day after the run, an hour more after the newcomer: births since an hour before
+    // the run's end tell nothing, the newcomer's and those of the run's files alike.
+    const QString setBack = u"（"_s + RunMessages::kClockSetBackSinceRun + u"）"_s;
+    QTest::newRow("system time set back past the run's end")
+        << 24 * hour << -hour
+        << Contents { { u"_a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"_c.txt"_s, "c.txt" } }
+        << u"\n_a.txt → a.txt"_s + setBack + u"\n_b.txt → b.txt"_s + setBack + u"\n_c.txt → c.txt"_s
+            + setBack;
+    // Set forward, the newcomer is born after the run's end as before.
+    QTest::newRow("system time set forward")
+        << qint64(0) << 24 * hour
+        << Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "new" }, { u"c.txt"_s, "c.txt" } }
+        << u"\n_b.txt → b.txt（"_s + RunMessages::kReplacedSinceRun + u"）"_s;
+}
+
+// The newcomer is given the run's inode number, so only its birth time tells it apart, and the
+// system time was set between the run and the undo.
+void TestUndo::refusesWhatASystemTimeSetBackLeavesUntold()
+{
+    QFETCH(qint64, aheadAtRun);
+    QFETCH(qint64, aheadAtUndo);
+    QFETCH(Contents, expected);
+    QFETCH(QString, reported);
+    if (kListingGivesBirthTimes)
+        QSKIP("the listing gives the birth times, which the undo compares as they are");
+
+    RunHarness<FaultyFileList> h;
+    h.clock.fileClockAhead = aheadAtRun;
+    runAddUnderscore(h);
+    h.files.reportedInode.insert(u"_b.txt"_s, h.files.identities().at(1).file);
+    QVERIFY(QFile::remove(h.folder.path() + u"_b.txt"_s));
+    QVERIFY(h.folder.create(u"_b.txt"_s, "new"));
+    h.clock.fileClockAhead = aheadAtUndo;
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.folder.contents(), expected);
+    QCOMPARE(h.view.events, (QStringList { kUndoIncomplete + reported, kUndoOff }));
+}
+
 // On overlayfs the run's renames copy its files up, so they are born during the run: they are
 // still the run's files.
 void TestUndo::putsBackFilesBornOfTheRunsOwnRenames()
 {
     RunHarness<CopiedUpFileList> h;
     QList<qint64> renamedAt;
-    h.renamer.beforeCall = [&](int) { renamedAt.append(fileClockBoundary()); };
+    h.renamer.beforeCall = [&](int) { renamedAt.append(fileClockBoundary().time); };
     runAddUnderscore(h);
     QCOMPARE(renamedAt.size(), 3);
     for (int i = 0; i < 3; ++i)
