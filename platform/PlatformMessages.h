@@ -23,4 +23,15 @@ inline const QString kNotDecodable
 inline const QString kNotARegularFile = QStringLiteral("通常のファイルではありません");
 inline const QString kFileTooLarge = QStringLiteral("ファイルが大きすぎます");
 
+// Follows "終了しました。" when the list left out plain files for their names, which this
+// system's renames cannot take; %1 is how many.
+#ifdef Q_OS_WIN
+inline const QString kUnshownFiles
+    = QStringLiteral("Windows のファイル名に使えない名前（CON などの予約名、末尾が「.」か空白の名前"
+                     "など）のファイルが %1 件あり、名前を変更していません。");
+#else
+inline const QString kUnshownFiles = QStringLiteral(
+    "名前がファイル名の文字コードで読めないファイルが %1 件あり、名前を変更していません。");
+#endif
+
 } // namespace PlatformMessages

@@ -9,6 +9,7 @@
 namespace RunMessages {
 
 using PlatformMessages::kErrorTitle;
+using PlatformMessages::kUnshownFiles;
 
 inline const QString kReady = QStringLiteral("READY");
 inline const QString kAddTextEmpty = QStringLiteral("指定名付加が空");
@@ -24,9 +25,6 @@ inline const QString kRenameFailed = QStringLiteral(
 inline const QString kEmptyName = QStringLiteral(
     "エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。");
 
-// Follows "終了しました。" when the list left out plain files; %1 is how many.
-inline const QString kUnshownFiles = QStringLiteral(
-    "名前に使えない文字を含むため表示できないファイルが %1 件あり、名前を変更していません。");
 // Why a run renamed nothing: a new name longer than the work folder's file system holds; %1 is
 // its limit (in bytes of the name on Linux, in characters on Windows).
 inline const QString kNameTooLong = QStringLiteral(

@@ -244,7 +244,7 @@ void TestPlatformPosix::completionCountsFilesLeftOutForTheirNames()
     QCOMPARE(h.view.events,
         (QStringList { ExpectedOutputs::kReady, ExpectedOutputs::kUndoOn,
             ExpectedOutputs::kFinished
-                + u"\n\n名前に使えない文字を含むため表示できないファイルが 2 件あり、名前を変更していません。"_s }));
+                + u"\n\n名前がファイル名の文字コードで読めないファイルが 2 件あり、名前を変更していません。"_s }));
 }
 
 void TestPlatformPosix::folderSwappedDuringTheRunIsNotFollowed_data()

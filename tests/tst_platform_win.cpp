@@ -35,6 +35,7 @@ private slots:
     void runEndingNamesInBlanksOrDotsIsTakenBack_data();
     void runEndingNamesInBlanksOrDotsIsTakenBack();
     void listLeavesOutHiddenAndSystemFilesOnly();
+    void runLeavesDeviceNamesAlone();
     void fileMadeAgainUnderItsNameIsAnotherFile();
     void folderHeldByTheRunCannotBeSwapped();
     void undoPutsBackAFileHiddenSinceTheRun();
@@ -101,6 +102,10 @@ void TestPlatformWin::refusesNamesWindowsCannotHold_data()
     QTest::newRow("device name") << u"CON"_s;
     QTest::newRow("device name in other case, with an extension") << u"com1.txt"_s;
     QTest::newRow("device name with a blank before the extension") << u"nul .txt"_s;
+    QTest::newRow("console input") << u"CONIN$"_s;
+    QTest::newRow("console output, with an extension") << u"conout$.log"_s;
+    QTest::newRow("port with a superscript digit") << u"COM\u00b2"_s;
+    QTest::newRow("printer port with a superscript digit, with an extension") << u"lpt\u00b3.txt"_s;
 }
 
 void TestPlatformWin::refusesNamesWindowsCannotHold()
@@ -149,6 +154,32 @@ void TestPlatformWin::listLeavesOutHiddenAndSystemFilesOnly()
     for (int i = 0; i < list.count(); ++i)
         names.append(list.names().name(i));
     QCOMPARE(names, (QStringList { u".dotted"_s, u"b.txt"_s }));
+}
+
+// Files under device names (made through another subsystem, or by a program that bypasses the
+// names' check) cannot be renamed by their names: the run leaves them alone and counts them.
+void TestPlatformWin::runLeavesDeviceNamesAlone()
+{
+    const QStringList devices { u"CONIN$"_s, u"CONOUT$.txt"_s, u"COM\u00b9"_s, u"LPT\u00b3.log"_s,
+        u"AUX"_s };
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a.txt"_s));
+    for (const QString &name : devices) {
+        // The extended-length form takes the name as it is, without the device check.
+        const QString path = u"\\\\?\\"_s + QDir::toNativeSeparators(h.folder.path()) + name;
+        const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
+            GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY2(file != INVALID_HANDLE_VALUE, qPrintable(name));
+        CloseHandle(file);
+    }
+    h.click(RunOperation::AddName, addFields(u"x"_s));
+
+    QCOMPARE(h.renamer.calls, QStringList { u"a.txt → xa.txt"_s });
+    QCOMPARE(h.view.events.last(),
+        ExpectedOutputs::kFinished
+            + u"\n\nWindows のファイル名に使えない名前（CON "
+              u"などの予約名、末尾が「.」か空白の名前など）"
+              u"のファイルが 5 件あり、名前を変更していません。"_s);
 }
 
 // The read gives each file's ID and creation time, which the undo's own read compares with what

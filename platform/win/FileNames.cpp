@@ -25,18 +25,20 @@ bool FileNamePool::appendNewName(const QString &name)
 
 namespace {
 
-// Device names that Windows resolves in every folder, with or without an extension.
+// Device names that Windows resolves in every folder, with or without an extension: the console's
+// own two, and the ports numbered with a digit or with a superscript one, two or three.
 bool isReservedDeviceName(const QString &name)
 {
     const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
-    static const QStringList reserved = { QStringLiteral("CON"), QStringLiteral("PRN"),
-        QStringLiteral("AUX"), QStringLiteral("NUL"), QStringLiteral("COM1"),
-        QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
-        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"),
-        QStringLiteral("COM8"), QStringLiteral("COM9"), QStringLiteral("LPT1"),
-        QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT4"),
-        QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
-        QStringLiteral("LPT8"), QStringLiteral("LPT9") };
+    static const QStringList reserved = [] {
+        QStringList names { QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+            QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$") };
+        for (const QString &port : { QStringLiteral("COM"), QStringLiteral("LPT") }) {
+            for (const QChar number : QStringView(u"123456789\u00b9\u00b2\u00b3"))
+                names.append(port + number);
+        }
+        return names;
+    }();
     return reserved.contains(stem);
 }
 
