@@ -20,6 +20,13 @@ struct FileId {
     friend bool operator==(const FileId &, const FileId &) = default;
 };
 
+// Whether two identities name one file or folder by volume and number alone: for identities read
+// in different ways, whose birth times need not agree.
+inline bool sameVolumeAndFile(const FileId &first, const FileId &second)
+{
+    return first.volume == second.volume && first.file == second.file;
+}
+
 // Which file each file of a read is, file i's at index i: lists that copies share, as Qt's lists
 // do.
 struct FileIdentities {

@@ -9,12 +9,11 @@ bool folderExists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-bool sameExistingPath(const QString &first, const QString &second)
+bool sameFileOrFolder(const QString &first, const QString &second)
 {
-    const QFileInfo a(first);
-    const QFileInfo b(second);
-    // QFileInfo takes two missing paths for equal, hence the checks that both exist.
-    return a.exists() && b.exists() && a == b;
+    const std::optional<FileId> a = pathIdentity(first);
+    const std::optional<FileId> b = pathIdentity(second);
+    return a && b && sameVolumeAndFile(*a, *b);
 }
 
 QString applicationFile()

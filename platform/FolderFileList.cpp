@@ -3,7 +3,6 @@
 #include "platform/FileSystemQueries.h"
 #include "platform/OperationError.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -36,22 +35,58 @@ void FolderFileList::read(const FolderHandle &folder)
 {
     PlainFiles read = listPlainFiles(folder);
     // The program's own files are left out like hidden files: no run may rename the program or
-    // its settings file.
-    for (const QString &ownFile : m_ownFiles) {
-        const QFileInfo own(ownFile);
-        if (!sameExistingPath(own.absolutePath(), folder.path()))
-            continue;
-        // Only a name that could be the own file's is looked at closely: its letter case may
-        // differ where the file system ignores it, which the comparison of the entries settles.
-        for (qsizetype i = read.names.count() - 1; i >= 0; --i) {
-            const QString name = read.names.name(i);
-            if (name.compare(own.fileName(), Qt::CaseInsensitive) == 0
-                && sameExistingPath(QDir(folder.path()).filePath(name), ownFile))
-                read = withoutFile(std::move(read), i);
-        }
+    // its settings file, whatever path reaches their folder.
+    for (const QString &ownName : ownNamesIn(folder)) {
+        const std::optional<qsizetype> own = ownEntry(folder, read.names, ownName);
+        if (own)
+            read = withoutFile(std::move(read), *own);
     }
     m_read = std::move(read);
     m_identitiesNow.reset();
+}
+
+QStringList FolderFileList::ownNamesIn(const FolderHandle &folder) const
+{
+    // The folder is compared by identity, each of the own files' folders looked at once.
+    QHash<QString, bool> isThisFolder;
+    QStringList names;
+    for (const QString &ownFile : m_ownFiles) {
+        const QFileInfo own(ownFile);
+        const QString ownFolder = own.absolutePath();
+        auto known = isThisFolder.constFind(ownFolder);
+        if (known == isThisFolder.cend()) {
+            const std::optional<FileId> identity = pathIdentity(ownFolder);
+            known = isThisFolder.insert(
+                ownFolder, identity && sameVolumeAndFile(*identity, folder.identity()));
+        }
+        if (*known)
+            names.append(own.fileName());
+    }
+    return names;
+}
+
+std::optional<qsizetype> FolderFileList::ownEntry(
+    const FolderHandle &folder, const FileNamePool &names, const QString &ownName)
+{
+    // The entry of the exact name is the own file. Where only another letter case is listed, it
+    // is the own file if the file system finds an entry by the own name: then it folds case.
+    std::optional<qsizetype> variant;
+    for (qsizetype i = 0; i < names.count(); ++i) {
+        const QString name = names.name(i);
+        if (name == ownName)
+            return i;
+        if (!variant && name.compare(ownName, Qt::CaseInsensitive) == 0)
+            variant = i;
+    }
+    if (!variant)
+        return std::nullopt;
+    FileNamePool own;
+    own.append(QStringView(ownName));
+    try {
+        return currentFileIdentity(folder, own.at(0)) ? variant : std::nullopt;
+    } catch (const OperationError &) {
+        return variant; // where the system cannot say, the file is left alone
+    }
 }
 
 std::optional<FileId> FolderFileList::currentIdentity(

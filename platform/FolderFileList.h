@@ -11,9 +11,10 @@
 // The file list over a real folder of the file system.
 class FolderFileList final : public FileList {
 public:
-    // ownFiles are the program's own files (its executable and its settings file, as full
-    // paths): when the listed folder is one of theirs, they are left out like hidden files, so
-    // a run never renames the program itself.
+    // ownFiles are the program's own files (its executable, its settings file and the files
+    // installed with it, as full paths): when the listed folder is one of theirs (the same folder
+    // by identity, whatever path reaches it), they are left out like hidden files, so a run never
+    // renames the program itself.
     explicit FolderFileList(QStringList ownFiles = {});
 
     void read(const FolderHandle &folder) override;
@@ -24,6 +25,12 @@ public:
     int unshownCount() const override { return m_read.unshown; }
 
 private:
+    // The names of the own files that lie in the open folder.
+    QStringList ownNamesIn(const FolderHandle &folder) const;
+    // The index in names of the entry that ownName reaches in the open folder, if listed.
+    static std::optional<qsizetype> ownEntry(
+        const FolderHandle &folder, const FileNamePool &names, const QString &ownName);
+
     // The identities of a fresh listing, where that gives birth times: name → which file.
     struct ListedIdentities {
         QHash<QString, FileId> files;

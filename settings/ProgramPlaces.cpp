@@ -18,7 +18,7 @@ bool underAnyOf(const QString &folder, const QStringList &roots)
 {
     for (QDir dir(folder);;) {
         if (std::any_of(roots.begin(), roots.end(),
-                [&](const QString &root) { return sameExistingPath(dir.path(), root); }))
+                [&](const QString &root) { return sameFileOrFolder(dir.path(), root); }))
             return true;
         if (!dir.cdUp())
             return false;
@@ -39,7 +39,7 @@ ProgramPlaces decideProgramPlaces(const ProgramLocation &location, const UserFol
     const QStringList &binFolders = location.installFolders.binFolders;
     const bool inInstallFolder
         = std::any_of(binFolders.begin(), binFolders.end(),
-              [&](const QString &binFolder) { return sameExistingPath(programFolder, binFolder); })
+              [&](const QString &binFolder) { return sameFileOrFolder(programFolder, binFolder); })
         || underAnyOf(programFolder, location.installFolders.roots);
 
     ProgramPlaces places;

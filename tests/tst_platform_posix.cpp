@@ -10,12 +10,14 @@
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
+#include "tests/support/SystemTools.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TextName.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -39,7 +41,12 @@ QByteArray bytesOf(const TestFolder &folder, const char *name)
 
 const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
+// A second path to a folder, other than its own.
+enum class SecondPath { Symlink, BindMount, CaseVariant };
+
 } // namespace
+
+Q_DECLARE_METATYPE(SecondPath)
 
 class TestPlatformPosix : public QObject {
     Q_OBJECT
@@ -49,6 +56,8 @@ private slots:
     void unchangedNameOfLinkedFileCompletesTheRun();
     void listHoldsOnlyPlainVisibleTextNamedFiles();
     void listOrdersCaseVariantsByExactName();
+    void ownFilesLeftOutWhateverPathReachesTheirFolder_data();
+    void ownFilesLeftOutWhateverPathReachesTheirFolder();
     void folderSwappedDuringTheRunIsNotFollowed_data();
     void folderSwappedDuringTheRunIsNotFollowed();
     void runThatWouldHideFilesIsTakenBack();
@@ -121,6 +130,85 @@ void TestPlatformPosix::listHoldsOnlyPlainVisibleTextNamedFiles()
     for (int i = 0; i < list.count(); ++i)
         names.append(list.names().name(i));
     QCOMPARE(names, (QStringList { u"b.txt"_s, u"link"_s, u"target"_s }));
+}
+
+void TestPlatformPosix::ownFilesLeftOutWhateverPathReachesTheirFolder_data()
+{
+    QTest::addColumn<SecondPath>("way");
+    QTest::addColumn<QString>("executable"); // the name the system gives the running program
+    QTest::addColumn<QStringList>("after"); // the program folder's files after an add of "z"
+    const QStringList renamed { u"Filepath.ini"_s, u"core.dll"_s, u"kestrin"_s, u"za.txt"_s };
+    QTest::newRow("a symlink to the folder") << SecondPath::Symlink << u"kestrin"_s << renamed;
+    QTest::newRow("a bind mount of the folder") << SecondPath::BindMount << u"kestrin"_s << renamed;
+    // A volume that folds case, reached in another letter case and the program started so; it
+    // lists every name in lower case, Filepath.ini too.
+    QTest::newRow("another letter case on NTFS with ignore_case")
+        << SecondPath::CaseVariant << u"KESTRIN"_s
+        << QStringList { u"core.dll"_s, u"filepath.ini"_s, u"kestrin"_s, u"za.txt"_s };
+}
+
+// An add over the program's folder, reached by another path than the program's own, renames
+// every file but the program's: the folder is the same by identity.
+void TestPlatformPosix::ownFilesLeftOutWhateverPathReachesTheirFolder()
+{
+    QFETCH(SecondPath, way);
+    QFETCH(QString, executable);
+    QFETCH(QStringList, after);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString program = dir.filePath(u"program/"_s);
+    QString work;
+    QString mountPoint;
+    switch (way) {
+    case SecondPath::Symlink:
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QFile::link(program, dir.filePath(u"link"_s)));
+        work = dir.filePath(u"link/"_s);
+        break;
+    case SecondPath::BindMount:
+        mountPoint = dir.filePath(u"bound"_s);
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(mountPoint));
+        if (geteuid() != 0 || !runSystemTool(u"mount"_s, { u"--bind"_s, program, mountPoint }))
+            QSKIP("bind mounts are not permitted here (they need root)");
+        work = mountPoint + u'/';
+        break;
+    case SecondPath::CaseVariant: {
+        mountPoint = dir.filePath(u"ntfs"_s);
+        const QString image = dir.filePath(u"ntfs.img"_s);
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
+        file.close();
+        if (geteuid() != 0 || !QFile::exists(u"/dev/fuse"_s)
+            || !runSystemTool(u"mkntfs"_s, { u"-F"_s, u"-q"_s, u"-f"_s, image })
+            || !QDir().mkpath(mountPoint)
+            || !runSystemTool(u"lowntfs-3g"_s, { u"-o"_s, u"ignore_case"_s, image, mountPoint }))
+            QSKIP("no NTFS volume that folds case (needs root, /dev/fuse, mkntfs, lowntfs-3g)");
+        program = mountPoint + u"/Prog/"_s;
+        QVERIFY(QDir().mkpath(program));
+        work = mountPoint + u"/PROG/"_s;
+        break;
+    }
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            runSystemTool(u"umount"_s, { mountPoint });
+    });
+    const QStringList ownNames { u"kestrin"_s, u"Filepath.ini"_s, u"core.dll"_s };
+    for (const QString &name : ownNames + QStringList { u"a.txt"_s }) {
+        QFile file(program + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    FolderFileList files(
+        { program + executable, program + u"Filepath.ini"_s, program + u"core.dll"_s });
+    NoReplaceRename renamer;
+    RecordingView view;
+    BatchRun run(files, renamer, view);
+    run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"z"_s));
+
+    QCOMPARE(view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(QDir(program).entryList(QDir::Files, QDir::Name), after);
 }
 
 // Names that differ only in letter case are two files here; the exact name breaks their tie, so

@@ -14,13 +14,41 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A second path to a folder, other than its own.
+enum class SecondPath { DriveLetter, UnixDrive, CaseVariant };
+
+// The folder's path on Wine's drive Z:, which holds the whole Unix file system; nothing outside
+// Wine.
+std::optional<QString> unixDrivePath(const QString &path)
+{
+    using UnixFileName = char *(CDECL *)(const wchar_t *);
+    const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixFileName)
+        return std::nullopt;
+    char *const unixPath = unixFileName(reinterpret_cast<const wchar_t *>(path.utf16()));
+    if (!unixPath)
+        return std::nullopt;
+    const QString onZ = u"Z:"_s + QDir::toNativeSeparators(QString::fromUtf8(unixPath));
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return withTrailingSeparator(onZ);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SecondPath)
 
 class TestPlatformWin : public QObject {
     Q_OBJECT
@@ -28,6 +56,8 @@ class TestPlatformWin : public QObject {
 private slots:
     void sessionEndWaitsForTheWork();
     void caseVariantIsTheSameFile();
+    void ownFilesLeftOutWhateverPathReachesTheirFolder_data();
+    void ownFilesLeftOutWhateverPathReachesTheirFolder();
     void renameOntoCaseVariantOfAnotherFileIsRefused();
     void caseOnlyRunAndItsUndoChangeTheNames();
     void refusesNamesWindowsCannotHold_data();
@@ -51,6 +81,62 @@ void TestPlatformWin::caseVariantIsTheSameFile()
     QVERIFY(folder.create(u"a.txt"_s));
     QVERIFY(!folder.create(u"A.TXT"_s));
     QCOMPARE(folder.names(), QStringList { u"a.txt"_s });
+}
+
+void TestPlatformWin::ownFilesLeftOutWhateverPathReachesTheirFolder_data()
+{
+    QTest::addColumn<SecondPath>("way");
+    QTest::newRow("a second drive letter, as subst gives") << SecondPath::DriveLetter;
+    QTest::newRow("the folder's path on Wine's drive Z:") << SecondPath::UnixDrive;
+    QTest::newRow("another letter case") << SecondPath::CaseVariant;
+}
+
+// An add over the program's folder, reached by another path than the program's own, renames
+// every file but the program's: the folder is the same by volume and file ID.
+void TestPlatformWin::ownFilesLeftOutWhateverPathReachesTheirFolder()
+{
+    QFETCH(SecondPath, way);
+
+    TestFolder folder;
+    const QStringList ownNames { u"kestrin.exe"_s, u"Filepath.ini"_s, u"Qt6Core.dll"_s };
+    QVERIFY(folder.create(ownNames + QStringList { u"a.txt"_s }));
+    const QString program = QDir::toNativeSeparators(folder.path());
+    QString work;
+    switch (way) {
+    case SecondPath::DriveLetter: {
+        // The test's set-up links the letter to drive C:, which holds the temporary folders.
+        const QString drive = qEnvironmentVariable("KESTRIN_SECOND_DRIVE");
+        if (drive.isEmpty() || !program.startsWith(u"C:\\"_s, Qt::CaseInsensitive))
+            QSKIP("no second drive letter for the temporary folder's drive C:");
+        work = drive + program.mid(2);
+        break;
+    }
+    case SecondPath::UnixDrive: {
+        const std::optional<QString> onZ = unixDrivePath(program);
+        if (!onZ)
+            QSKIP("only Wine has a drive Z: for the Unix file system");
+        work = *onZ;
+        break;
+    }
+    case SecondPath::CaseVariant:
+        work = program.toUpper();
+        break;
+    }
+    QVERIFY2(QFileInfo::exists(work + u"a.txt"_s), qPrintable(work));
+    QVERIFY(work != program);
+
+    QStringList ownFiles;
+    for (const QString &name : ownNames)
+        ownFiles.append(program + name);
+    FolderFileList files(ownFiles);
+    NoReplaceRename renamer;
+    RecordingView view;
+    BatchRun run(files, renamer, view);
+    run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"z"_s));
+
+    QCOMPARE(view.events, ExpectedOutputs::kCompleted);
+    QCOMPARE(folder.names(),
+        (QStringList { u"Filepath.ini"_s, u"Qt6Core.dll"_s, u"kestrin.exe"_s, u"za.txt"_s }));
 }
 
 void TestPlatformWin::renameOntoCaseVariantOfAnotherFileIsRefused()

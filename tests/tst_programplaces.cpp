@@ -58,7 +58,7 @@ private slots:
     void portableRunLeavesProgramFilesAlone();
     void ownFilesLeftOutOnlyInTheirFolder();
     void folderWritableAsTheSystemSays();
-    void sameExistingPathNeedsBothToExist();
+    void sameFileOrFolderNeedsBothToExist();
 
 private:
     QString inRoot(const QString &name) const { return native(m_root->path() + u'/' + name); }
@@ -301,12 +301,13 @@ void TestProgramPlaces::folderWritableAsTheSystemSays()
         QStringList { u"file"_s });
 }
 
-void TestProgramPlaces::sameExistingPathNeedsBothToExist()
+void TestProgramPlaces::sameFileOrFolderNeedsBothToExist()
 {
-    QVERIFY(sameExistingPath(m_root->path(), m_root->path() + u'/'));
-    QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"missing"_s)));
-    QVERIFY(!sameExistingPath(inRoot(u"missing"_s), inRoot(u"gone"_s)));
-    QVERIFY(!sameExistingPath(m_root->path(), inRoot(u"missing"_s)));
+    QVERIFY(sameFileOrFolder(m_root->path(), m_root->path() + u'/'));
+    QVERIFY(!sameFileOrFolder(inRoot(u"missing"_s), inRoot(u"missing"_s)));
+    QVERIFY(!sameFileOrFolder(inRoot(u"missing"_s), inRoot(u"gone"_s)));
+    QVERIFY(!sameFileOrFolder(m_root->path(), inRoot(u"missing"_s)));
+    QVERIFY(!sameFileOrFolder(QString(), QString()));
 }
 
 QTEST_MAIN(TestProgramPlaces)

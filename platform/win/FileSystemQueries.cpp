@@ -1,5 +1,7 @@
 #include "platform/FileSystemQueries.h"
 
+#include "platform/win/FolderReader.h"
+
 #include <QDir>
 
 #include <windows.h>
@@ -21,4 +23,26 @@ bool folderWritable(const QString &folder)
         return false;
     CloseHandle(file);
     return true;
+}
+
+std::optional<FileId> pathIdentity(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    // Asking for attributes only opens any file or folder (a folder needs backup semantics); the
+    // volume serial number and file ID are the same whichever drive letter or link reaches it.
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
+        FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!ok)
+        return std::nullopt;
+    FileId identity = handleIdentity(info);
+    identity.birth = kUnknownBirth;
+    return identity;
 }
