@@ -1,0 +1,205 @@
+// How the keyboard and the mouse reach the window's controls, as on the desktops people know:
+// Return on a focused button, a shared access key, Tab into an option group, a click on what an
+// option shows. The real window, headless, with keys and clicks sent to its window as a desktop
+// sends them.
+#include "tests/support/ExpectedOutputs.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace ExpectedOutputs;
+
+namespace {
+
+QString focusedName()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : u"(nothing)"_s;
+}
+
+// A key pressed and released as the desktop delivers it: to the window, which hands it to the
+// focused control after the shortcuts have had their turn.
+void press(frmMain &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+// Counts the clicks of every push button of the window.
+class ButtonClicks {
+public:
+    explicit ButtonClicks(const QWidget &window)
+    {
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            m_spies.push_back({ button->objectName(),
+                std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked) });
+    }
+
+    // name=count for every button clicked.
+    QStringList clicked() const
+    {
+        QStringList result;
+        for (const auto &[name, spy] : m_spies) {
+            if (spy->size() > 0)
+                result.append(u"%1=%2"_s.arg(name).arg(spy->size()));
+        }
+        return result;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+} // namespace
+
+class WindowInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void heldReturnPressesOnce();
+    void returnPressesFocusedButtonOfBox();
+
+private:
+    QTemporaryDir m_programFolder;
+};
+
+// At Qt's own 8 pt the window stands at 15 twips to a pixel, as laid out; a test that needs
+// another size sets it after this.
+void WindowInputTest::init()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+}
+
+// Return and keypad Enter press the focused button, and only that one, once; in a text field they
+// change nothing, and the count field's filter types nothing for them.
+void WindowInputTest::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("pressesButton");
+
+    const QList<std::pair<const char *, Qt::Key>> keys { { "Return", Qt::Key_Return },
+        { "keypad Enter", Qt::Key_Enter } };
+    for (const auto &[keyName, key] : keys) {
+        for (const QString &button : { u"cmdShowdlg"_s, u"cmdFrmmain(0)"_s, u"cmdFrmmain(1)"_s,
+                 u"cmdFrmmain(2)"_s, u"cmdFrmmain(3)"_s, u"cmdUndo"_s, u"cmdExit"_s }) {
+            QTest::addRow("%s on %s", keyName, qPrintable(button)) << button << key << true;
+        }
+        for (const QString &field : { u"txtPosition(0)"_s, u"txtPosition(1)"_s, u"txtPosition(3)"_s,
+                 u"txtRange(0)"_s, u"txtRange(1)"_s, u"txtPosition(4)"_s, u"txtPosition(2)"_s }) {
+            QTest::addRow("%s in %s", keyName, qPrintable(field)) << field << key << false;
+        }
+    }
+}
+
+void WindowInputTest::returnPressesFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, pressesButton);
+
+    TestFolder folder;
+    QVERIFY(folder.create(u"a.txt"_s));
+    QTemporaryDir programFolder;
+    Window w(programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    // A run first, so that the undo button is enabled.
+    w.field(u"txtPosition(0)"_s)->setText(u"x_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.picker->answer = QString();
+
+    QWidget *focused = w.find(focus);
+    const auto *field = qobject_cast<QLineEdit *>(focused);
+    const QString text = field ? field->text() : QString();
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedName(), focus);
+    const ButtonClicks clicks(w.window);
+    press(w.window, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QCOMPARE(clicks.clicked(), pressesButton ? QStringList { focus + u"=1"_s } : QStringList {});
+    if (field)
+        QCOMPARE(field->text(), text);
+    QCOMPARE(w.closer.faults, QStringList());
+}
+
+// A Return held down presses the button once: its repeats do not run the group again, nor confirm a
+// box that the first press opened.
+void WindowInputTest::heldReturnPressesOnce()
+{
+    Window w(m_programFolder.path());
+    QWidget *replace = w.find(u"cmdFrmmain(1)"_s); // refused at once: the search text is empty
+    replace->setFocus(Qt::TabFocusReason);
+    const ButtonClicks clicks(w.window);
+    for (const bool repeat : { false, true, true }) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, repeat);
+        QApplication::sendEvent(replace, &held);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(replace, &release);
+    QCOMPARE(clicks.clicked(), QStringList { u"cmdFrmmain(1)=1"_s });
+    QCOMPARE(w.status(), kReplaceTextEmptyText);
+}
+
+// In a box, Return presses the focused button too: on the button that shows the details it shows
+// them, and the box stays until OK is pressed.
+void WindowInputTest::returnPressesFocusedButtonOfBox()
+{
+    QStringList names;
+    for (int i = 0; i < int(kFilesShownInBox) + 1; ++i)
+        names.append(u"f%1.txt"_s.arg(i));
+    TestFolder folder;
+    QVERIFY(folder.create(names));
+    Window w(m_programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
+    for (const QString &name : names)
+        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+
+    QStringList seen;
+    w.closer.inspect = [&seen](QMessageBox &box) {
+        QAbstractButton *details = nullptr;
+        for (QAbstractButton *button : box.buttons()) {
+            if (button != box.button(QMessageBox::Ok))
+                details = button;
+        }
+        if (!details)
+            return;
+        const auto *detailsText = box.findChild<QTextEdit *>();
+        details->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+            seen.append(u"%1, details %2"_s.arg(box.isVisible() ? u"open"_s : u"closed"_s,
+                detailsText && detailsText->isVisible() ? u"shown"_s : u"hidden"_s));
+        }
+    };
+    w.click(u"cmdUndo"_s);
+
+    QCOMPARE(w.closer.takeBoxes().size(), 2); // the undo's box and its details
+    QCOMPARE(seen, (QStringList { u"open, details shown"_s, u"open, details hidden"_s }));
+}
+
+QTEST_MAIN(WindowInputTest)
+#include "tst_windowinput.moc"
