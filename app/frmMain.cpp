@@ -7,6 +7,7 @@
 #include "app/widgets/CaptionFrame.h"
 #include "app/widgets/GlyphTopLabel.h"
 #include "app/widgets/ReturnPressesButtons.h"
+#include "app/widgets/SharedAccessKeys.h"
 #include "app/widgets/Spinner.h"
 #include "app/widgets/StatusLine.h"
 #include "app/widgets/WorkFolderLabel.h"
@@ -205,6 +206,7 @@ frmMain::frmMain(const PickerFactory &makePicker, ProgramPlaces places, RenameSe
     setFixedSize(twips.size(7650, 6345));
     createControls(twips);
     setUpTabOrder();
+    new SharedAccessKeys(*this);
     new ReturnPressesButtons(this);
     Form_Load();
 }

@@ -65,7 +65,6 @@ private slots:
     void tabOrder();
     void accessKeysClick_data();
     void accessKeysClick();
-    void sharedAccessKeyMovesFocus();
     void keyFilter_data();
     void keyFilter();
     void pasteAndKeyFilter_data();
@@ -301,27 +300,6 @@ void MainWindowTest::accessKeysClick()
     QTest::keyClick(&w.window, key, Qt::AltModifier);
     QTRY_COMPARE(clicked.size(), clicks);
     QVERIFY(w.closer.faults.isEmpty());
-}
-
-// Two buttons share E: the key moves the focus between them and clicks neither.
-void MainWindowTest::sharedAccessKeyMovesFocus()
-{
-    Window w(m_programFolder.path());
-    QSignalSpy replaceRange(w.find<QPushButton>(u"cmdFrmmain(2)"_s), &QPushButton::clicked);
-    QSignalSpy exit(w.find<QPushButton>(u"cmdExit"_s), &QPushButton::clicked);
-
-    QStringList focused;
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(&w.window, Qt::Key_E, Qt::AltModifier);
-        focused.append(focusedName());
-    }
-    QCOMPARE(QSet<QString>(focused.begin(), focused.end()),
-        (QSet<QString> { u"cmdFrmmain(2)"_s, u"cmdExit"_s }));
-    QVERIFY(focused[0] != focused[1]);
-    QCOMPARE(focused[0], focused[2]);
-    QCOMPARE(replaceRange.size(), 0);
-    QCOMPARE(exit.size(), 0);
-    QVERIFY(w.window.isVisible());
 }
 
 void MainWindowTest::keyFilter_data()

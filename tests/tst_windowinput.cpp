@@ -74,6 +74,8 @@ private slots:
     void returnPressesFocusedButton();
     void heldReturnPressesOnce();
     void returnPressesFocusedButtonOfBox();
+    void sharedAccessKeyFollowsTabOrder_data();
+    void sharedAccessKeyFollowsTabOrder();
 
 private:
     QTemporaryDir m_programFolder;
@@ -199,6 +201,46 @@ void WindowInputTest::returnPressesFocusedButtonOfBox()
 
     QCOMPARE(w.closer.takeBoxes().size(), 2); // the undo's box and its details
     QCOMPARE(seen, (QStringList { u"open, details shown"_s, u"open, details hidden"_s }));
+}
+
+// Alt+E, which 変換(E) and 終了(E) share, moves the focus to the next of them after the focus in
+// tab order, round the end, and presses neither.
+void WindowInputTest::sharedAccessKeyFollowsTabOrder_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("focused"); // after each of three presses
+
+    const QString range = u"cmdFrmmain(2)"_s;
+    const QString exit = u"cmdExit"_s;
+    QTest::newRow("from the range's start field")
+        << u"txtRange(0)"_s << QStringList { range, exit, range };
+    QTest::newRow("from the settings button")
+        << u"cmdShowdlg"_s << QStringList { range, exit, range };
+    QTest::newRow("from the count field, between the two")
+        << u"txtPosition(2)"_s << QStringList { exit, range, exit };
+    QTest::newRow("from the range button") << range << QStringList { exit, range, exit };
+    QTest::newRow("from the exit button, round the end")
+        << exit << QStringList { range, exit, range };
+    QTest::newRow("from the last tab stop, round the end")
+        << u"chkStr2"_s << QStringList { range, exit, range };
+}
+
+void WindowInputTest::sharedAccessKeyFollowsTabOrder()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, focused);
+
+    Window w(m_programFolder.path());
+    w.find(start)->setFocus(Qt::TabFocusReason);
+    const ButtonClicks clicks(w.window);
+    QStringList seen;
+    for (int i = 0; i < focused.size(); ++i) {
+        press(w.window, Qt::Key_E, Qt::AltModifier);
+        seen.append(focusedName());
+    }
+    QCOMPARE(seen, focused);
+    QCOMPARE(clicks.clicked(), QStringList());
+    QVERIFY(w.window.isVisible());
 }
 
 QTEST_MAIN(WindowInputTest)
