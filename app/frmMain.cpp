@@ -6,6 +6,7 @@
 #include "app/widgets/AccessibleInterfaces.h"
 #include "app/widgets/CaptionFrame.h"
 #include "app/widgets/GlyphTopLabel.h"
+#include "app/widgets/OptionTabStops.h"
 #include "app/widgets/ReturnPressesButtons.h"
 #include "app/widgets/SharedAccessKeys.h"
 #include "app/widgets/Spinner.h"
@@ -290,6 +291,11 @@ void frmMain::createControls(const TwipsScale &twips)
 
     optBtn[0]->setChecked(true);
     optBtn[2]->setChecked(true);
+    // Tab reaches each group at its selected option.
+    for (const QList<QRadioButton *> &group :
+        { QList { optBtn[4], optBtn[0], optBtn[1] }, QList { optBtn[3], optBtn[2] } }) {
+        new OptionTabStops(group, this);
+    }
 
     connect(cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
@@ -305,8 +311,8 @@ void frmMain::createControls(const TwipsScale &twips)
 
 // Tab visits the controls that take the focus in the order of their tab indices, the numbers
 // beside them; the missing indices belong to frames and labels, which take no focus. Each option
-// button has an index of its own, but the toolkit gives Tab only to the selected button of a
-// group, so a group is reached at the place of its selected button.
+// button has an index of its own, but only the selected button of a group is a tab stop, so a
+// group is reached at the place of its selected button.
 void frmMain::setUpTabOrder()
 {
     const QList<QWidget *> order {

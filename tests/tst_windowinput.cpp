@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,8 @@ private slots:
     void returnPressesFocusedButtonOfBox();
     void sharedAccessKeyFollowsTabOrder_data();
     void sharedAccessKeyFollowsTabOrder();
+    void tabEntersOptionGroupAtSelected_data();
+    void tabEntersOptionGroupAtSelected();
 
 private:
     QTemporaryDir m_programFolder;
@@ -241,6 +245,76 @@ void WindowInputTest::sharedAccessKeyFollowsTabOrder()
     QCOMPARE(seen, focused);
     QCOMPARE(clicks.clicked(), QStringList());
     QVERIFY(w.window.isVisible());
+}
+
+// Tab and Shift+Tab reach an option group only at its selected button, whether the group had the
+// focus before or not and whichever button of it had it; from the start, the focus then goes all
+// the way round both ways without touching an unselected option, and meets every selected one.
+void WindowInputTest::tabEntersOptionGroupAtSelected_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList none;
+    QTest::newRow("five Tabs from the count field pass the add group")
+        << none << u"txtPosition(2)"_s << Qt::Key_Tab << 5 << u"chkStr1"_s;
+    QTest::newRow("three Shift+Tabs from the settings button pass the add group")
+        << none << u"cmdShowdlg"_s << Qt::Key_Backtab << 3 << u"updBtn"_s;
+    QTest::newRow("Shift+Tab into the add group at its back")
+        << QStringList { u"optBtn(1)"_s } << u"cmdShowdlg"_s << Qt::Key_Backtab << 3
+        << u"optBtn(1)"_s;
+    QTest::newRow("Shift+Tab into the add group before the full stop")
+        << QStringList { u"optBtn(4)"_s } << u"cmdShowdlg"_s << Qt::Key_Backtab << 3
+        << u"optBtn(4)"_s;
+    QTest::newRow("Tab from the add text passes the unselected front")
+        << QStringList { u"optBtn(4)"_s } << u"txtPosition(0)"_s << Qt::Key_Tab << 1
+        << u"cmdFrmmain(0)"_s;
+    QTest::newRow("Tab into the delete group at its front")
+        << none << u"txtPosition(2)"_s << Qt::Key_Tab << 1 << u"optBtn(2)"_s;
+    QTest::newRow("Shift+Tab into the delete group at its front")
+        << none << u"cmdFrmmain(3)"_s << Qt::Key_Backtab << 1 << u"optBtn(2)"_s;
+    QTest::newRow("Tab into the delete group at its back")
+        << QStringList { u"optBtn(3)"_s } << u"cmdExit"_s << Qt::Key_Tab << 1 << u"optBtn(3)"_s;
+    // A press on an option that is let go elsewhere gives it the focus without selecting it.
+    QTest::newRow("from an unselected option that has the focus")
+        << none << u"optBtn(1)"_s << Qt::Key_Tab << 1 << u"chkStr1"_s;
+}
+
+void WindowInputTest::tabEntersOptionGroupAtSelected()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QString, start);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, presses);
+    QFETCH(QString, expected);
+
+    Window w(m_programFolder.path());
+    for (const QString &name : select)
+        w.click(name);
+    w.find(start)->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < presses; ++i)
+        press(w.window, key);
+    QCOMPARE(focusedName(), expected);
+
+    const QList<QRadioButton *> options = w.window.findChildren<QRadioButton *>();
+    for (const Qt::Key direction : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        QStringList unselected;
+        QSet<QString> selectedMet;
+        // More presses than the window has tab stops: all the way round.
+        for (int i = 0; i < 2 * 20; ++i) {
+            press(w.window, direction);
+            const auto *option = qobject_cast<const QRadioButton *>(QApplication::focusWidget());
+            if (option && !option->isChecked())
+                unselected.append(option->objectName());
+            else if (option)
+                selectedMet.insert(option->objectName());
+        }
+        QCOMPARE(unselected, QStringList());
+        QCOMPARE(selectedMet.size(), 2);
+    }
 }
 
 QTEST_MAIN(WindowInputTest)
