@@ -6,6 +6,7 @@
 #include "app/widgets/AccessibleInterfaces.h"
 #include "app/widgets/CaptionFrame.h"
 #include "app/widgets/GlyphTopLabel.h"
+#include "app/widgets/OptionHitAreas.h"
 #include "app/widgets/OptionTabStops.h"
 #include "app/widgets/ReturnPressesButtons.h"
 #include "app/widgets/SharedAccessKeys.h"
@@ -291,10 +292,11 @@ void frmMain::createControls(const TwipsScale &twips)
 
     optBtn[0]->setChecked(true);
     optBtn[2]->setChecked(true);
-    // Tab reaches each group at its selected option.
+    // Tab reaches each group at its selected option, and a click the option drawn under it.
     for (const QList<QRadioButton *> &group :
         { QList { optBtn[4], optBtn[0], optBtn[1] }, QList { optBtn[3], optBtn[2] } }) {
         new OptionTabStops(group, this);
+        new OptionHitAreas(group, this);
     }
 
     connect(cmdUndo, &QPushButton::clicked, this, &frmMain::cmdUndo_Click);

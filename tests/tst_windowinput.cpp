@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -26,6 +28,9 @@ using namespace Qt::StringLiterals;
 using namespace ExpectedOutputs;
 
 namespace {
+
+// What a click on an option aims at: its circle or its caption.
+enum class OptionPart { Circle, Caption };
 
 QString focusedName()
 {
@@ -65,7 +70,20 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
 };
 
+QRect optionPartRect(const QRadioButton &option, OptionPart part)
+{
+    QStyleOptionButton style;
+    style.initFrom(&option);
+    style.text = option.text();
+    return option.style()->subElementRect(part == OptionPart::Circle
+            ? QStyle::SE_RadioButtonIndicator
+            : QStyle::SE_RadioButtonFocusRect,
+        &style, &option);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(OptionPart)
 
 class WindowInputTest : public QObject {
     Q_OBJECT
@@ -80,6 +98,8 @@ private slots:
     void sharedAccessKeyFollowsTabOrder();
     void tabEntersOptionGroupAtSelected_data();
     void tabEntersOptionGroupAtSelected();
+    void clickReachesOptionDrawnThere_data();
+    void clickReachesOptionDrawnThere();
 
 private:
     QTemporaryDir m_programFolder;
@@ -315,6 +335,52 @@ void WindowInputTest::tabEntersOptionGroupAtSelected()
         QCOMPARE(unselected, QStringList());
         QCOMPARE(selectedMet.size(), 2);
     }
+}
+
+// A click on an option's circle or caption selects that option and gives it the focus, also where
+// the place of an option created later lies over it (後 over ．前's circle).
+void WindowInputTest::clickReachesOptionDrawnThere_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<OptionPart>("part");
+    QTest::addColumn<int>("pointSize");
+
+    for (const int pointSize : { 8, 14 }) {
+        for (const int index : { 4, 0, 1, 3, 2 }) {
+            const QString option = u"optBtn(%1)"_s.arg(index);
+            QTest::addRow("%s circle at %d pt", qPrintable(option), pointSize)
+                << option << OptionPart::Circle << pointSize;
+            QTest::addRow("%s caption at %d pt", qPrintable(option), pointSize)
+                << option << OptionPart::Caption << pointSize;
+        }
+    }
+}
+
+void WindowInputTest::clickReachesOptionDrawnThere()
+{
+    QFETCH(QString, option);
+    QFETCH(OptionPart, part);
+    QFETCH(int, pointSize);
+
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    Window w(m_programFolder.path());
+    // Select another option of the same group first, so that the click has something to change.
+    auto *target = w.find<QRadioButton>(option);
+    for (QRadioButton *other : target->parentWidget()->findChildren<QRadioButton *>()) {
+        if (other != target) {
+            other->click();
+            break;
+        }
+    }
+    QVERIFY(!target->isChecked());
+
+    const QPoint aim = target->mapTo(&w.window, optionPartRect(*target, part).center());
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, aim);
+    QVERIFY2(target->isChecked(),
+        qPrintable(u"under the pointer: "_s + w.window.childAt(aim)->objectName()));
+    QCOMPARE(focusedName(), option);
 }
 
 QTEST_MAIN(WindowInputTest)
