@@ -1,8 +1,10 @@
 #include "app/widgets/AccessibleInterfaces.h"
 
 #include "app/widgets/Spinner.h"
+#include "app/widgets/SpokenNotice.h"
 #include "app/widgets/StatusLine.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 
 using namespace Qt::StringLiterals;
@@ -49,8 +51,37 @@ private:
     Spinner *spinner() const { return static_cast<Spinner *>(widget()); }
 };
 
+// A notice as a notification named by its text, standing where its control stands.
+class AccessibleNotice final : public QAccessibleObject {
+public:
+    explicit AccessibleNotice(SpokenNotice *notice)
+        : QAccessibleObject(notice)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(notice()->source());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? notice()->text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return parent()->rect(); }
+
+private:
+    SpokenNotice *notice() const { return static_cast<SpokenNotice *>(object()); }
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
+    if (className == u"SpokenNotice"_s)
+        return new AccessibleNotice(static_cast<SpokenNotice *>(object));
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);

@@ -1,5 +1,7 @@
 #include "app/widgets/Spinner.h"
 
+#include "app/widgets/SpokenNotice.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
@@ -88,6 +90,7 @@ Spinner::Spinner(QWidget *parent)
     , m_up(new SpinArrow(QStyle::SC_SpinBoxUp, this))
     , m_down(new SpinArrow(QStyle::SC_SpinBoxDown, this))
     , m_focusRing(new FocusRing(this))
+    , m_notice(new SpokenNotice(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton *button : { m_up, m_down }) {
@@ -170,6 +173,10 @@ void Spinner::stepTo(qint64 value)
         m_buddy->setProperty(m_buddyProperty.constData(), QString::number(m_value));
     QAccessibleValueChangeEvent changed(this, m_value);
     QAccessible::updateAccessibility(&changed);
+    // A screen reader speaks a value change only of the control with the focus, which is mostly
+    // the buddy.
+    if (!hasFocus())
+        m_notice->say(QString::number(m_value));
 }
 
 int Spinner::value() const

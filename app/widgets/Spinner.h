@@ -5,13 +5,15 @@
 #include <QWidget>
 
 class SpinArrow;
+class SpokenNotice;
 
 // An up and a down arrow, drawn as the style draws a spin box's, that step a number within
 // [minimum, maximum] and write it into a buddy widget's property as text. A step starts from the
 // number the buddy shows when it holds one (the result is clamped to the range), and from the
 // spinner's own value otherwise. Up and Down pressed in the buddy or in the spinner step it as
 // well. Where the spinner's place overlaps its buddy, the arrows stand beside the buddy rather than
-// over its border. A ring in the highlight colour shows the keyboard focus.
+// over its border. A ring in the highlight colour shows the keyboard focus. Assistive tools hear
+// each new value: as the spinner's own where it has the focus, as a notice where it has not.
 class Spinner final : public QWidget {
     Q_OBJECT
 
@@ -56,6 +58,7 @@ private:
     SpinArrow *m_up;
     SpinArrow *m_down;
     QWidget *m_focusRing;
+    SpokenNotice *m_notice;
     QPointer<QWidget> m_buddy;
     QByteArray m_buddyProperty;
     int m_minimum = 0;
