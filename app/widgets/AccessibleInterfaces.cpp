@@ -73,6 +73,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override { return parent()->rect(); }
+    QWindow *window() const override { return parent()->window(); }
 
 private:
     SpokenNotice *notice() const { return static_cast<SpokenNotice *>(object()); }
