@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -69,6 +70,17 @@ void makeRoomForTitle(QMessageBox &box)
     const QMargins margins = grid->contentsMargins();
     grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0), grid->rowCount(),
         0, 1, grid->columnCount());
+}
+
+// Qt's details of a box take neither the focus nor keys, which leaves the files of a list longer
+// than the box's ten to the mouse: Tab reaches them, and the keys move through them as through any
+// read-only text.
+void makeDetailsReachable(QMessageBox &box)
+{
+    for (QTextEdit *details : box.findChildren<QTextEdit *>()) {
+        details->setFocusPolicy(Qt::StrongFocus);
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 
 // The option buttons and the case boxes, the window's most crowded captions, in their frames.
@@ -525,6 +537,7 @@ void frmMain::showMessage(const QString &prompt, const QString &title, const QSt
 {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
     box.setDetailedText(detailedText);
+    makeDetailsReachable(box);
     // File names in a message are text, never markup.
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);

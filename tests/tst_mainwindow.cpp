@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -75,6 +76,7 @@ private slots:
     void wholeRuns();
     void undoButton();
     void undoOfManyMissingFilesListsTheFirstOnes();
+    void boxDetailsByKeys();
     void firstRunLeavesProgramFilesAlone();
     void settingsButton_data();
     void settingsButton();
@@ -623,6 +625,71 @@ void MainWindowTest::undoOfManyMissingFilesListsTheFirstOnes()
     QCOMPARE(detailed.last(),
         u"new_f0999.txt → f0999.txt（実行後にファイルが見つからなくなっています）"_s);
     QCOMPARE(w.closer.faults, QStringList());
+}
+
+// The whole list of a box that lists more than ten files is read with the keyboard: Space on the
+// button beside OK opens the details, Tab reaches them, and the page keys, Ctrl+End and Ctrl+Home
+// move through them.
+void MainWindowTest::boxDetailsByKeys()
+{
+    QStringList names;
+    for (int i = 0; i < 60; ++i)
+        names.append(u"f%1.txt"_s.arg(i, 2, 10, QChar(u'0')));
+    TestFolder folder;
+    QVERIFY(folder.create(names));
+    Window w(m_programFolder.path());
+    w.chooseWorkFolder(folder.path());
+    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
+    w.click(u"cmdFrmmain(0)"_s);
+    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
+    for (const QString &name : names)
+        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    QStringList tabbedTo;
+    bool reached = false;
+    QStringList moves;
+    w.closer.inspect = [&](QMessageBox &box) {
+        box.activateWindow();
+        if (!QTest::qWaitForWindowActive(&box))
+            return;
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        auto *details = box.findChild<QTextEdit *>();
+        for (int i = 0; i < 3 && !reached; ++i) {
+            press(Qt::Key_Tab);
+            tabbedTo.append(
+                QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()));
+            reached = details && QApplication::focusWidget() == details;
+        }
+        if (!reached)
+            return;
+        // Where each key leaves the list: its first line in sight, its last, or neither.
+        const auto where = [details] {
+            const auto inSight = [details](QTextCursor::MoveOperation place) {
+                QTextCursor cursor(details->document());
+                cursor.movePosition(place);
+                return details->viewport()->rect().contains(details->cursorRect(cursor));
+            };
+            return inSight(QTextCursor::Start) ? u"first"_s
+                : inSight(QTextCursor::End)    ? u"last"_s
+                                               : u"between"_s;
+        };
+        moves.append(where());
+        for (auto [key, modifiers] : { std::pair(Qt::Key_PageDown, Qt::NoModifier),
+                 std::pair(Qt::Key_End, Qt::ControlModifier),
+                 std::pair(Qt::Key_Home, Qt::ControlModifier) }) {
+            press(key, modifiers);
+            moves.append(where());
+        }
+    };
+    w.click(u"cmdUndo"_s);
+
+    QCOMPARE(w.closer.takeBoxes().size(), 2);
+    QVERIFY2(reached, qPrintable(u"Tab went to "_s + tabbedTo.join(u", "_s)));
+    QCOMPARE(moves, (QStringList { u"first"_s, u"between"_s, u"last"_s, u"first"_s }));
 }
 
 // At the first start the work folder is the program's own folder; a run there renames every
