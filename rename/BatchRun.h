@@ -9,12 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-#include <variant>
 
 class FileList;
 class FolderHandle;
+class NewNameBuilder;
 class RenameService;
 class RunView;
 
@@ -39,36 +38,14 @@ public:
     const RunState &state() const { return m_state; }
 
 private:
-    // The rule of one operation: puts the new name of a file from its old name into newName, or
-    // returns false when the file is passed over and keeps its name. newName holds the last
-    // file's new name, whose room the rule may use. Throws OperationError for a trapped failure.
-    using NameRule = std::function<bool(const QString &oldName, QString &newName)>;
-    // An add in front of or behind every name that joins the text's units to each old name's, so
-    // that the run reads no name as text: only where names join as units (kNamesJoinAsUnits) and
-    // the text makes every new name one that a file may take.
-    struct JoinedText {
-        QString text;
-        bool front = true;
-    };
-    enum class EmptyNameCheck { Off, On };
-
     void AddName(const RunFields &fields);
     void ConvName(const RunFields &fields);
     void ConvRange(const RunFields &fields);
     void DelRange(const RunFields &fields);
 
-    // The run pattern after validation: the old-name pass, every new name built and checked
-    // against the file system's limit, the rename pass, all under the failure trap, then the
-    // completion or the take-back. unitsAdded: how many units the rule adds to each name (an
-    // added text's), for the room the new names take.
-    void runFiles(const std::variant<NameRule, JoinedText> &newNameOf,
-        EmptyNameCheck emptyNameCheck, qsizetype unitsAdded = 0);
-    // Renames files done - 1 down to 0 back to their old names and shows message with a list of
-    // every file that could not be put back.
-    void takeBack(int done, const QString &message);
-    // The failure trap: reads the list again, then takes back files done - 1 down to 0.
-    void trapped(int done, const QString &message);
-    void complete();
+    // The run pattern after validation, with the one builder of the operation's new names:
+    // see FileRun. unitsAdded: how many units the builder adds to each name (an added text's).
+    void runFiles(NewNameBuilder &&builder, qsizetype unitsAdded = 0);
 
     FileList &m_files;
     RenameService &m_renamer;
