@@ -18,6 +18,8 @@ public:
 
 const WorkClock &steadyWorkClock()
 {
-    static const SteadyWorkClock clock;
-    return clock;
+    // Never destroyed: a work that the process waits for at exit() goes on reading it while
+    // exit() destroys what was made after the wait was set up.
+    static const SteadyWorkClock *const clock = new SteadyWorkClock;
+    return *clock;
 }
