@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,6 +13,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The user's home and configuration folders for the whole test: empty folders of a temporary
+// folder, set before the application starts.
+QString g_userFolders;
+
+// Every entry below folder, hidden ones included, relative to it.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
 // The real folder dialog, driven headless: what it shows, and what it answers.
 class TestFolderPicker : public QObject {
     Q_OBJECT
@@ -20,6 +41,7 @@ private slots:
     void initTestCase();
     void showsFoldersOnStartCancelGivesEmpty();
     void answersChosenFolder();
+    void keepsNoStateInTheUsersFolders();
 
 private:
     // Runs pickFolder(start) and hands the open dialog to act, which must close it.
@@ -89,5 +111,34 @@ void TestFolderPicker::answersChosenFolder()
     QCOMPARE(answer, QDir::toNativeSeparators(chosen));
 }
 
-QTEST_MAIN(TestFolderPicker)
+// Opened and cancelled, then opened and confirmed, the dialog writes nothing of its own (Qt keeps
+// a history and the last folder in a settings file of the user's otherwise).
+void TestFolderPicker::keepsNoStateInTheUsersFolders()
+{
+    const QString chosen = m_dir.path() + u"/写真"_s;
+    pickWith(QDir::toNativeSeparators(chosen), [](QFileDialog *dialog) { dialog->reject(); });
+    const QString answer
+        = pickWith(QDir::toNativeSeparators(m_dir.path()), [&](QFileDialog *dialog) {
+              dialog->setDirectory(chosen);
+              static_cast<QDialog *>(dialog)->accept();
+          });
+
+    QCOMPARE(answer, QDir::toNativeSeparators(chosen));
+    QCOMPARE(entriesBelow(g_userFolders), (QStringList { u"config"_s, u"home"_s }));
+}
+
+int main(int argc, char *argv[])
+{
+    const QTemporaryDir user;
+    if (!user.isValid() || !QDir(user.path()).mkdir(u"home"_s)
+        || !QDir(user.path()).mkdir(u"config"_s))
+        return 1;
+    g_userFolders = user.path();
+    qputenv("HOME", QFile::encodeName(user.filePath(u"home"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.filePath(u"config"_s)));
+    QApplication app(argc, argv);
+    TestFolderPicker test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_folderpicker.moc"
