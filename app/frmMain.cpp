@@ -138,9 +138,17 @@ Label *label(QWidget *parent, const QString &name, const QString &caption, const
     return result;
 }
 
+// A caption beside fields, whose place reaches over their edges: it takes no clicks, so that a
+// click on what shows there as a field's edge reaches the field.
+QLabel *fieldCaption(QLabel *caption)
+{
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return caption;
+}
+
 QLabel *toLabel(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    return label<GlyphTopLabel>(parent, name, u"To"_s, geometry);
+    return fieldCaption(label<GlyphTopLabel>(parent, name, u"To"_s, geometry));
 }
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, const QRect &geometry)
@@ -277,7 +285,7 @@ void frmMain::createControls(const TwipsScale &twips)
         twips.rect(2250, 390, 1545, 345));
     cmdFrmmain[2] = button(
         frame5, indexed(u"cmdFrmmain"_s, 2), u"変換(&E)"_s, twips.rect(4890, 390, 1545, 345));
-    label(frame5, u"Label2"_s, u"～"_s, twips.rect(630, 390, 525, 225))
+    fieldCaption(label(frame5, u"Label2"_s, u"～"_s, twips.rect(630, 390, 525, 225)))
         ->setAlignment(Qt::AlignCenter);
     toLabel(frame5, indexed(u"Label1"_s, 4), twips.rect(2250, 210, 915, 225));
 

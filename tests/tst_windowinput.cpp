@@ -100,6 +100,8 @@ private slots:
     void tabEntersOptionGroupAtSelected();
     void clickReachesOptionDrawnThere_data();
     void clickReachesOptionDrawnThere();
+    void clickReachesFieldUnderCaption_data();
+    void clickReachesFieldUnderCaption();
 
 private:
     QTemporaryDir m_programFolder;
@@ -381,6 +383,35 @@ void WindowInputTest::clickReachesOptionDrawnThere()
     QVERIFY2(target->isChecked(),
         qPrintable(u"under the pointer: "_s + w.window.childAt(aim)->objectName()));
     QCOMPARE(focusedName(), option);
+}
+
+// The captions "To" and "～" reach over the edges of the fields beside them; a click on such an
+// edge, which shows as the field's, puts the cursor in the field.
+void WindowInputTest::clickReachesFieldUnderCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("replace's To over its field") << u"Label1(3)"_s << u"txtPosition(3)"_s;
+    QTest::newRow("range's To over its field") << u"Label1(4)"_s << u"txtPosition(4)"_s;
+    QTest::newRow("～ over the start marker's field") << u"Label2"_s << u"txtRange(0)"_s;
+    QTest::newRow("～ over the end marker's field") << u"Label2"_s << u"txtRange(1)"_s;
+}
+
+void WindowInputTest::clickReachesFieldUnderCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+
+    Window w(m_programFolder.path());
+    const QWidget *label = w.find(caption);
+    QWidget *edit = w.find(field);
+    const QRect overlap = label->geometry() & edit->geometry();
+    QVERIFY2(!overlap.isEmpty(), "the caption no longer reaches over the field");
+
+    const QPoint aim = edit->parentWidget()->mapTo(&w.window, overlap.center());
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, aim);
+    QCOMPARE(focusedName(), field);
 }
 
 QTEST_MAIN(WindowInputTest)
