@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -298,6 +299,8 @@ private slots:
     void japaneseGlyphForms();
     void workFolderLabel_data();
     void workFolderLabel();
+    void workFolderSelectedByMouse_data();
+    void workFolderSelectedByMouse();
     void messageBoxes_data();
     void messageBoxes();
     void focusVisible();
@@ -589,6 +592,86 @@ void WindowLayoutTest::workFolderLabel()
         QVERIFY(lines[1].size() > 1);
     }
     QVERIFY2(!cutAtTopOrBottom(label), "glyphs cut at the label's edge");
+}
+
+// A drag over the work folder's path selects the part of the path it passes over, forwards or
+// backwards, even across the "…" that stands for a hidden middle; a double click selects the
+// whole path. The label's menu copies the selection, and the focus stays where it was.
+void WindowLayoutTest::workFolderSelectedByMouse_data()
+{
+    QTest::addColumn<QString>("path");
+    // Where the button goes down and comes up: "before" or "after" a mark on the first or second
+    // line as drawn; no press: a double click.
+    QTest::addColumn<int>("pressLine");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("releaseLine");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QString>("selected");
+
+    const QString twoLines = u"/home/mika/写真/2026/家族旅行_沖縄/first_day_photos/"_s;
+    const QString bothEnds
+        = u"/home/mika/ドキュメント/プロジェクト/2026年度/お客様から届いた資料/打ち合わせ記録/"
+          u"写真/サブフォルダ/"_s;
+    QTest::newRow("within the first line")
+        << twoLines << 0 << u"before mika"_s << 0 << u"after 写真"_s << u"mika/写真"_s;
+    QTest::newRow("backwards from the second line into the first")
+        << twoLines << 1 << u"after first_day"_s << 0 << u"before 2026"_s
+        << u"2026/家族旅行_沖縄/first_day"_s;
+    QTest::newRow("across the … the hidden middle too")
+        << bothEnds << 0 << u"before mika"_s << 1 << u"after サブ"_s
+        << u"mika/ドキュメント/プロジェクト/2026年度/お客様から届いた資料/打ち合わせ記録/写真/サブ"_s;
+    QTest::newRow("a double click: the whole path")
+        << bothEnds << 0 << QString() << 0 << QString() << bothEnds;
+}
+
+void WindowLayoutTest::workFolderSelectedByMouse()
+{
+    QFETCH(QString, path);
+    QFETCH(int, pressLine);
+    QFETCH(QString, press);
+    QFETCH(int, releaseLine);
+    QFETCH(QString, release);
+    QFETCH(QString, selected);
+
+    const WindowAtFont w(QApplication::font());
+    QWidget *focused = QApplication::focusWidget();
+    auto *label = w.find<WorkFolderLabel>(u"lblWorkpath"_s);
+    label->setCaption(path);
+    const QStringList lines = label->shownLines();
+    QCOMPARE(lines.size(), 2);
+    QAction *copy = nullptr;
+    for (QAction *action : label->actions()) {
+        if (action->text() == u"コピー(&C)"_s)
+            copy = action;
+    }
+    QVERIFY(copy);
+    QVERIFY(!copy->isEnabled());
+
+    // The place "before" or "after" a mark on a line, at the height of that line.
+    const QRect box = label->contentsRect();
+    const auto placeAt = [&](int line, const QString &place) {
+        const QString side = place.section(u' ', 0, 0);
+        const QString mark = place.section(u' ', 1);
+        const qsizetype at = lines[line].indexOf(mark);
+        const QString before = lines[line].left(at + (side == u"after" ? mark.size() : 0));
+        return QPoint(box.left() + qRound(QFontMetricsF(label->font()).horizontalAdvance(before)),
+            box.top() + box.height() * (1 + 2 * line) / 4);
+    };
+    if (press.isEmpty()) {
+        QTest::mouseDClick(label, Qt::LeftButton, {}, placeAt(0, u"after /"_s));
+    } else {
+        QVERIFY2(lines[pressLine].contains(press.section(u' ', 1))
+                && lines[releaseLine].contains(release.section(u' ', 1)),
+            qPrintable(lines.join(u" | "_s)));
+        QTest::mousePress(label, Qt::LeftButton, {}, placeAt(pressLine, press));
+        QTest::mouseMove(label, placeAt(releaseLine, release));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, placeAt(releaseLine, release));
+    }
+    QCOMPARE(label->selectedPath(), selected);
+    QVERIFY(copy->isEnabled());
+    copy->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), selected);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void WindowLayoutTest::messageBoxes_data()

@@ -81,19 +81,18 @@ int tightLinesHeight(const QFont &font, const QStringList &lines, int gap, qreal
     return inkHeight(inkRowsOf(tightLinesFont(font), lines, ratio)) + gaps * gap;
 }
 
-void drawTightLines(QPainter &painter, const QFont &font, const QStringList &lines,
-    const QRectF &box, Qt::Alignment vertical)
+TightLinesLayout layOutTightLines(const QFont &font, const QStringList &lines, const QRectF &box,
+    qreal ratio, Qt::Alignment vertical)
 {
+    TightLinesLayout layout { tightLinesFont(font), {} };
     if (lines.isEmpty())
-        return;
-    const QFont drawn = tightLinesFont(font);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QList<InkRows> rows = inkRowsOf(drawn, lines, ratio);
+        return layout;
+    const QList<InkRows> rows = inkRowsOf(layout.font, lines, ratio);
     const int boxTop = int(std::ceil(box.top() * ratio));
     const int boxHeight = int(std::floor(box.bottom() * ratio)) - boxTop;
     const auto gaps = int(lines.size() - 1);
     // The rows between lines as the font's line spacing sets them, or fewer so that all fit.
-    const int spacing = int(std::lround(QFontMetricsF(drawn).lineSpacing() * ratio));
+    const int spacing = int(std::lround(QFontMetricsF(layout.font).lineSpacing() * ratio));
     int gap = 0;
     for (int i = 0; i < gaps; ++i)
         gap = std::max(gap, spacing - rows[i].bottom + rows[i + 1].top);
@@ -102,9 +101,23 @@ void drawTightLines(QPainter &painter, const QFont &font, const QStringList &lin
     int rowTop = boxTop;
     if (!(vertical & Qt::AlignTop))
         rowTop += (boxHeight - inkHeight(rows) - gaps * gap) / 2;
-    painter.setFont(drawn);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        painter.drawText(QPointF(box.left(), (rowTop - rows[i].top) / ratio), lines[i]);
-        rowTop += rows[i].count() + gap;
+    for (const InkRows &line : rows) {
+        layout.baselines.append(QPointF(box.left(), (rowTop - line.top) / ratio));
+        rowTop += line.count() + gap;
     }
+    return layout;
+}
+
+void drawTightLines(QPainter &painter, const QFont &font, const QStringList &lines,
+    const QRectF &box, Qt::Alignment vertical)
+{
+    drawTightLines(painter,
+        layOutTightLines(font, lines, box, painter.device()->devicePixelRatioF(), vertical), lines);
+}
+
+void drawTightLines(QPainter &painter, const TightLinesLayout &layout, const QStringList &lines)
+{
+    painter.setFont(layout.font);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(layout.baselines[i], lines[i]);
 }
