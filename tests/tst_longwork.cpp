@@ -92,6 +92,7 @@ private slots:
     void endWaitsForWork();
     void endClosesTheOpenBoxAndShowsNoOther();
     void endOutsideWorkIsAtOnce();
+    void endInTheDialogClosesItAndItsBoxes();
     void unattendedWorkGoesOnWithoutTheWindow();
     void aWindowCallShortOfMemoryIsNotMade();
 };
@@ -218,12 +219,33 @@ void TestLongWork::endOutsideWorkIsAtOnce()
     Harness h;
     h.work.requestEnd();
     QCOMPARE(h.ends, 1);
+}
+
+// The window does not close under the folder dialog, so an end asked for there closes the dialog
+// and the box over it, shows no other box, and ends the program once the dialog's step returns.
+void TestLongWork::endInTheDialogClosesItAndItsBoxes()
+{
+    Harness h;
+    ShownBox dialog;
+    ShownBox box;
+    QDialog later;
+    bool boxShown = false;
+    bool laterShown = true;
     int endsInDialog = -1;
-    h.work.runDialog([&] {
-        h.work.requestEnd();
+    dialog.onShown = [&] { boxShown = h.work.showModal(box); };
+    box.onShown = [&] { h.work.requestEnd(); };
+    QVERIFY(h.work.runDialog([&] {
+        dialog.exec();
+        laterShown = h.work.showModal(later);
         endsInDialog = h.ends;
-    });
-    QCOMPARE(endsInDialog, 2);
+    }));
+    QVERIFY(boxShown);
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!laterShown);
+    QCOMPARE(endsInDialog, 0);
+    QCOMPARE(h.ends, 1);
+    QVERIFY(!h.work.isBusy());
 }
 
 // When the process ends under the window (its display gone), the window's thread waits for the

@@ -1,5 +1,6 @@
 #include "app/work/LongWork.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -77,7 +78,11 @@ bool LongWork::runDialog(const std::function<void()> &dialog)
     if (isBusy())
         return false;
     m_stage = Stage::Dialog;
-    const auto end = qScopeGuard([this] { m_stage = Stage::Idle; });
+    const auto end = qScopeGuard([this] {
+        m_stage = Stage::Idle;
+        if (m_endRequested)
+            m_endProgram();
+    });
     dialog();
     return true;
 }
@@ -194,8 +199,18 @@ bool LongWork::showModal(QDialog &box)
 
 void LongWork::requestEnd()
 {
-    if (m_stage != Stage::Work) {
+    if (m_stage == Stage::Idle) {
         m_endProgram();
+        return;
+    }
+    if (m_stage == Stage::Dialog) {
+        // The window does not close under its open dialog, which would drop the end: the dialog
+        // and its boxes are closed, and the program ends as the dialog's step returns.
+        m_endRequested = true;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                dialog->reject();
+        }
         return;
     }
     // A session gives its programs a grace period before it kills them (about 90 s with

@@ -42,7 +42,8 @@ public:
     // when the program is asked to end. False, and nothing shown, once it is asked to end.
     bool showModal(QDialog &box);
 
-    // Ends the program: at once outside work, otherwise once the work has come to its end.
+    // Ends the program: at once outside work, the folder dialog and its boxes closed, otherwise
+    // once the work has come to its end.
     void requestEnd();
     // For an end that cannot wait for the window's event loop (the process about to exit):
     // lets the work go on without the window and waits until it has ended.

@@ -79,11 +79,18 @@ stop_display() {
     xvfb=
 }
 
-# The program, portable from a folder of its own whose settings file names the work folder.
+# The program, portable from a folder of its own whose settings file names the work folder; with
+# $settings_unwritable set, a folder stands in the settings file's place, which no file replaces.
+settings_unwritable=
 copy_program() {
     mkdir -p "$stage/program"
     cp "$program" "$stage/program/kestrin"
-    printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/files" >"$stage/program/Filepath.ini"
+    rm -rf "$stage/program/Filepath.ini"
+    if [ -n "$settings_unwritable" ]; then
+        mkdir "$stage/program/Filepath.ini"
+    else
+        printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/files" >"$stage/program/Filepath.ini"
+    fi
 }
 
 # The program started with the default signal actions (a shell's background job would ignore
@@ -248,6 +255,28 @@ signal_outside_work() {
     check_as_before
 }
 
+# The folder dialog open, and with "box" the box that says the chosen folder was not remembered
+# on top of it (the settings file is a folder, which no file can replace): one signal closes them
+# and ends the program.
+signal_in_folder_dialog() {
+    make_folder
+    [ "${2:-}" = box ] && settings_unwritable=1
+    start_program
+    keys alt+s
+    local dialog
+    dialog=$(timeout 60 xdotool search --sync --name '^フォルダを指定してください。$' | head -n 1) \
+        || fail "the folder dialog did not open"
+    if [ "${2:-}" = box ]; then
+        xdotool windowfocus --sync "$dialog"
+        xdotool type --delay 20 "$stage/files"
+        keys Return
+        wait_for_box "ERROR"
+    fi
+    kill -s "$1" "$pid"
+    wait_for_end
+    check_as_before
+}
+
 # The address space cut to what the idle program holds and 16 MiB more, which the run's listing
 # and tables of a large folder do not fit: the run stops before its first rename and says so.
 run_short_of_memory() {
@@ -366,6 +395,10 @@ run_case "the X client killed during a run" client_killed_during_run
 run_case "SIGTERM during a take-back" signal_during_take_back
 run_case "SIGTERM during an undo" signal_during_undo
 run_case "SIGTERM outside work" signal_outside_work
+for signal in TERM HUP INT; do
+    run_case "SIG$signal in the folder dialog" signal_in_folder_dialog "$signal"
+done
+run_case "SIGTERM in the box over the folder dialog" signal_in_folder_dialog TERM box
 run_case "a run short of memory" run_short_of_memory
 run_case "threads short during a run" threads_short_during_run
 run_case "no thread at the start" no_thread_at_start
