@@ -1,6 +1,5 @@
 #include "platform/FileListOrder.h"
 
-#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -147,8 +147,9 @@ template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
 QList<quint32> sortedOrder(const FileNamePool &names)
 {
     const qsizetype count = names.count();
-    // An ASCII name folds as it is compared; any other is folded once with the Unicode tables.
-    QHash<quint32, std::string> foldedKeys;
+    // An ASCII name folds as it is compared; any other is folded once with the Unicode tables,
+    // into a table whose inserts throw when memory runs short (QHash's end the process).
+    std::unordered_map<quint32, std::string> foldedKeys;
     std::vector<SortEntry> entries;
     entries.resize(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
@@ -157,13 +158,13 @@ QList<quint32> sortedOrder(const FileNamePool &names)
         if (isAscii(name)) {
             setHead(entries[size_t(i)], name.data(), size_t(name.size()));
         } else {
-            const auto key = foldedKeys.insert(quint32(i), foldedKey(name));
-            setHead(entries[size_t(i)], key->c_str(), key->size());
+            const std::string &key = foldedKeys.emplace(quint32(i), foldedKey(name)).first->second;
+            setHead(entries[size_t(i)], key.c_str(), key.size());
         }
     }
     const auto keyOf = [&](quint32 index) -> const std::string * {
-        const auto key = foldedKeys.constFind(index);
-        return key != foldedKeys.cend() ? &*key : nullptr;
+        const auto key = foldedKeys.find(index);
+        return key != foldedKeys.end() ? &key->second : nullptr;
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry &a, const SortEntry &b) {
         if (a.head[0] != b.head[0])

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 // The read without its file at index.
@@ -100,16 +102,20 @@ std::optional<FileId> FolderFileList::currentIdentity(
                 const FileIdentities identities = listed.identities();
                 m_identitiesNow->files.reserve(listed.files.size());
                 for (qsizetype i = 0; i < listed.names.count(); ++i)
-                    m_identitiesNow->files.insert(listed.names.name(i), identities.at(i));
+                    m_identitiesNow->files.emplace(listed.names.name(i), identities.at(i));
             } catch (const OperationError &error) {
                 m_identitiesNow->unreadable = error.reason();
+            } catch (const std::bad_alloc &) {
+                // Listed again at the next question rather than half.
+                m_identitiesNow.reset();
+                throw;
             }
         }
         if (!m_identitiesNow->unreadable.isEmpty())
             throw OperationError(m_identitiesNow->unreadable);
-        const auto listed = m_identitiesNow->files.constFind(name.toString());
-        if (listed != m_identitiesNow->files.cend())
-            return *listed;
+        const auto listed = m_identitiesNow->files.find(name.toString());
+        if (listed != m_identitiesNow->files.end())
+            return listed->second;
     }
     return currentFileIdentity(folder, name);
 }

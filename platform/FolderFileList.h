@@ -3,10 +3,10 @@
 #include "platform/FileList.h"
 #include "platform/FolderHandle.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 // The file list over a real folder of the file system.
 class FolderFileList final : public FileList {
@@ -31,9 +31,10 @@ private:
     static std::optional<qsizetype> ownEntry(
         const FolderHandle &folder, const FileNamePool &names, const QString &ownName);
 
-    // The identities of a fresh listing, where that gives birth times: name → which file.
+    // The identities of a fresh listing, where that gives birth times: name → which file, in a
+    // table whose inserts throw when memory runs short (QHash's end the process).
     struct ListedIdentities {
-        QHash<QString, FileId> files;
+        std::unordered_map<QString, FileId> files;
         QString unreadable; // the reason, when the folder could not be listed
     };
 

@@ -10,12 +10,12 @@
 #include "rename/WorkClock.h"
 #include "rename/WorkProgress.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <bitset>
+#include <limits>
 #include <new>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace RunMessages;
@@ -87,6 +87,56 @@ private:
     std::bitset<256> m_lengths;
 };
 
+struct NameHash {
+    size_t operator()(NativeFileName name) const { return qHash(name, size_t(0)); }
+};
+
+// Why entries are not put back (yet), each distinct text once, as a small number an entry: the
+// fixed reasons and the system's words, of which an undo meets few. Its room is taken before the
+// first rename, so that noting a reason inside the undo's loops takes no memory: a table grown
+// there allocates inside Qt's hash insert, which cannot throw, and a shortage of memory would end
+// the process with the undo half done.
+class Reasons {
+public:
+    using Index = quint16;
+    static constexpr Index kNone = 0;
+    static constexpr Index kMissing = 1;
+    static constexpr Index kReplaced = 2;
+    static constexpr Index kCannotTell = 3;
+    static constexpr Index kClockSetBack = 4;
+    static constexpr Index kNoMemory = 5;
+
+    Reasons()
+    {
+        m_texts.reserve(kRoom);
+        m_texts << QString() << kMissingSinceRun << kReplacedSinceRun << kCannotTellSinceRun
+                << kClockSetBackSinceRun << kOutOfMemory;
+    }
+
+    // The index of text, noted if it is new. Past the room taken first the table grows only
+    // through calls that throw; where even that fails, the entry is said to lack memory.
+    Index indexOf(const QString &text) noexcept
+    {
+        const qsizetype found = m_texts.indexOf(text);
+        if (found >= 0)
+            return Index(found);
+        if (m_texts.size() > std::numeric_limits<Index>::max())
+            return kNoMemory;
+        try {
+            m_texts.append(text);
+        } catch (const std::bad_alloc &) {
+            return kNoMemory;
+        }
+        return Index(m_texts.size() - 1);
+    }
+
+    const QString &text(Index index) const { return m_texts.at(index); }
+
+private:
+    static constexpr qsizetype kRoom = 64;
+    QList<QString> m_texts;
+};
+
 // One undo: where each entry stands. The new names of a record are all different, so the undo's
 // own renames never change what another entry finds under its name.
 class Undo {
@@ -100,6 +150,7 @@ public:
         , m_renamer(renamer)
         , m_shown(view, int(record.count()), clock)
         , m_states(size_t(record.count()), State::Waiting)
+        , m_reasonOf(size_t(record.count()), Reasons::kNone)
     {
     }
 
@@ -111,11 +162,11 @@ public:
         for (int i = 0; i < count; ++i) {
             if (m_states[size_t(i)] != State::Waiting)
                 continue;
-            for (int freed = i; tryEntry(freed) && !m_waiterFor.isEmpty();) {
-                const auto waiting = m_waiterFor.constFind(freed);
-                if (waiting == m_waiterFor.cend())
+            for (int freed = i; tryEntry(freed) && !m_waiterFor.empty();) {
+                const auto waiting = m_waiterFor.find(freed);
+                if (waiting == m_waiterFor.end())
                     break;
-                freed = *waiting;
+                freed = waiting->second;
             }
         }
         // What is still set aside (its name held by an entry that failed or was refused) or
@@ -136,7 +187,7 @@ public:
         for (int i = 0; i < count; ++i) {
             if (m_states[size_t(i)] != State::Done) {
                 notPutBack.append({ m_record.newName(i).toString(), m_record.oldName(i).toString(),
-                    m_reasons.value(i) });
+                    m_reasons.text(m_reasonOf[size_t(i)]) });
             }
         }
         return notPutBack;
@@ -167,22 +218,23 @@ private:
             if (shared.holds(m_record.newName(i)))
                 newNames.add(m_record.newName(i));
         }
-        QHash<NativeFileName, int> mightWait; // old name → its entry
+        // Tables whose inserts throw when memory runs short, before anything is renamed.
+        std::unordered_map<NativeFileName, int, NameHash> mightWait; // old name → its entry
         for (int i = 0; i < count; ++i) {
             const NativeFileName oldName = m_record.oldName(i);
             if (shared.holds(oldName) && newNames.mightHold(oldName))
-                mightWait.insert(oldName, i);
+                mightWait.emplace(oldName, i);
         }
-        if (mightWait.isEmpty())
+        if (mightWait.empty())
             return;
         for (int i = 0; i < count; ++i) {
             if (!shared.holds(m_record.newName(i)))
                 continue;
-            const auto waiting = mightWait.constFind(m_record.newName(i));
-            if (waiting == mightWait.cend())
+            const auto waiting = mightWait.find(m_record.newName(i));
+            if (waiting == mightWait.end())
                 continue;
-            m_waiterFor.insert(i, *waiting);
-            m_states[size_t(*waiting)] = State::SetAside;
+            m_waiterFor.emplace(i, waiting->second);
+            m_states[size_t(waiting->second)] = State::SetAside;
         }
     }
 
@@ -197,7 +249,7 @@ private:
         const NativeFileName current = m_record.newName(i);
         if (state != State::Failed) {
             m_shown.advance(m_tried++);
-            if (const std::optional<QString> refusal = refusalOf(i, current))
+            if (const std::optional<Reasons::Index> refusal = refusalOf(i, current))
                 return refuse(i, *refusal);
         }
         // A file another program swaps in between the check and the rename is not seen: no
@@ -205,9 +257,9 @@ private:
         try {
             m_renamer.rename(m_folder, current, m_record.oldName(i));
         } catch (const OperationError &error) {
-            return fail(i, error.reason());
+            return fail(i, m_reasons.indexOf(error.reason()));
         } catch (const std::bad_alloc &) {
-            return fail(i, kOutOfMemory);
+            return fail(i, Reasons::kNoMemory);
         }
         state = State::Done;
         ++m_settled;
@@ -217,41 +269,44 @@ private:
 
     // Why entry i, now under current, must not be renamed, if it must not: its new name holds no
     // file, or another file than the run's, or one the file system cannot tell from it.
-    std::optional<QString> refusalOf(int i, NativeFileName current)
+    std::optional<Reasons::Index> refusalOf(int i, NativeFileName current)
     {
         std::optional<FileId> now;
         try {
             now = m_files.currentIdentity(m_folder, current);
         } catch (const OperationError &error) {
-            return error.reason();
+            return m_reasons.indexOf(error.reason());
+        } catch (const std::bad_alloc &) {
+            // Never renamed unchecked: the file stays under the run's name.
+            return Reasons::kNoMemory;
         }
         if (!now)
-            return kMissingSinceRun;
+            return Reasons::kMissing;
         switch (sameFile(m_births, m_record.identity(i), *now)) {
         case Sameness::Same:
             return std::nullopt;
         case Sameness::Other:
-            return kReplacedSinceRun;
+            return Reasons::kReplaced;
         case Sameness::CannotTell:
-            return kCannotTellSinceRun;
+            return Reasons::kCannotTell;
         case Sameness::ClockSetBack:
-            return kClockSetBackSinceRun;
+            return Reasons::kClockSetBack;
         }
-        return kCannotTellSinceRun;
+        return Reasons::kCannotTell;
     }
 
-    bool refuse(int i, const QString &reason)
+    bool refuse(int i, Reasons::Index reason)
     {
         m_states[size_t(i)] = State::Refused;
         ++m_settled;
-        m_reasons.insert(i, reason);
+        m_reasonOf[size_t(i)] = reason;
         return false;
     }
 
-    bool fail(int i, const QString &reason)
+    bool fail(int i, Reasons::Index reason)
     {
         m_states[size_t(i)] = State::Failed;
-        m_reasons.insert(i, reason);
+        m_reasonOf[size_t(i)] = reason;
         return false;
     }
 
@@ -267,10 +322,10 @@ private:
     // Not a QList, whose every index on a non-const list asks whether it is shared (its gain: the
     // README, Benchmarks, Tuned code).
     std::vector<State> m_states;
-    QHash<int, int> m_waiterFor; // holder → the entry set aside for its new name
-    // Why an entry is not put back (yet), for those only: most entries go back at once, and a
-    // slot for every entry would cost the undo 24 bytes a file.
-    QHash<int, QString> m_reasons;
+    // Why an entry is not put back (yet): two bytes an entry, taken with the states.
+    std::vector<Reasons::Index> m_reasonOf;
+    Reasons m_reasons;
+    std::unordered_map<int, int> m_waiterFor; // holder → the entry set aside for its new name
 };
 
 } // namespace

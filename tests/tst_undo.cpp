@@ -4,12 +4,15 @@
 #include "platform/FolderHandle.h"
 #include "rename/NameFilter.h"
 #include "rename/RunMessages.h"
+#include "tests/support/ExhaustedMemory.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
 #include "tests/support/RunHarness.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace ExpectedOutputs;
@@ -78,6 +81,7 @@ private slots:
     void putsBackEveryEntryBlockedByALaterOne_data();
     void putsBackEveryEntryBlockedByALaterOne();
     void goesOnWhenMemoryRunsShortAtARename();
+    void endsWholeWithNoMemoryLeftAfterItsFirstRename();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableEntriesPutNothingBackAndSayWhy();
@@ -365,6 +369,42 @@ void TestUndo::goesOnWhenMemoryRunsShortAtARename()
         (Contents { { u"a.txt"_s, "a.txt" }, { u"_b.txt"_s, "b.txt" }, { u"c.txt"_s, "c.txt" } }));
     QCOMPARE(h.view.events,
         (QStringList { kUndoIncomplete + u"\n_b.txt → b.txt（メモリが足りません）"_s, kUndoOff }));
+}
+
+// From the undo's first rename to its end no memory is to be had through operator new, while
+// half of the run's files, put back by hand, are missing under their new names: the undo still
+// puts back all it may, and names each of the others with its reason.
+void TestUndo::endsWholeWithNoMemoryLeftAfterItsFirstRename()
+{
+    constexpr int kFiles = 200;
+    RunHarness h;
+    QStringList names;
+    for (int i = 0; i < kFiles; ++i)
+        names.append(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    QVERIFY(h.folder.create(names));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
+    QString missing;
+    for (int i = 0; i < kFiles; i += 2) {
+        QVERIFY(renameOnDisk(h.folder, u"_"_s + names.at(i), names.at(i)));
+        missing += u"\n_%1 → %1（実行後にファイルが見つからなくなっています）"_s.arg(names.at(i));
+    }
+    std::optional<ExhaustedMemory> exhausted;
+    h.renamer.beforeCall = [&](int) {
+        if (!exhausted)
+            exhausted.emplace();
+    };
+
+    h.run.cmdUndo_Click();
+    exhausted.reset();
+
+    QCOMPARE(h.folder.names(), names);
+    QCOMPARE(h.view.events.size(), 3);
+    QVERIFY2(h.view.events.at(0).startsWith(kUndoIncomplete), qPrintable(h.view.events.at(0)));
+    QCOMPARE(h.view.events.at(1),
+        u"details: 次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s
+            + missing);
+    QCOMPARE(h.view.events.at(2), kUndoOff);
 }
 
 void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()

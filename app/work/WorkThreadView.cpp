@@ -26,7 +26,11 @@ void WorkThreadView::setUndoEnabled(bool enabled)
 
 void WorkThreadView::showProgress(int done, int total)
 {
-    m_work.postToWindow([this, done, total] { m_window.showProgress(done, total); });
+    // Progress is news the work may drop: short of memory for its call, the work goes on.
+    try {
+        m_work.postToWindow([this, done, total] { m_window.showProgress(done, total); });
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 void writeUnshownMessage(const QString &prompt, const QString &title)
