@@ -18,7 +18,7 @@ fail() {
 
 # The second part, inside the private session bus, where Orca starts the accessibility bus.
 if [ "${1:-}" = --in-session ]; then
-    stage=$2
+    stage=${2:?the stage folder}
     log=$stage/orca.log
     # Orca started as its own command starts it, but with its debug log written line by line, so
     # that a line can be waited for as soon as Orca has written it, and without the command's
@@ -116,6 +116,9 @@ EOF
 fi
 
 program=$1
+for tool in orca dbus-run-session Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh test installs it"
+done
 stage=$(mktemp -d -t kestrin-screen-reader.XXXXXX)
 xvfb=
 cleanup() {
