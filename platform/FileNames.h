@@ -41,8 +41,9 @@ inline QString withTrailingSeparator(QString path)
 // text survives the round trip through the file-name encoding unchanged.
 bool isPlainFileName(const QString &name);
 
-// The length of name in the units that a file system's name limit counts (fileNameLimit): bytes
-// of the file-name encoding (UTF-8) on POSIX, UTF-16 units on Windows.
+// The length of name in the units of the system's file names: bytes of the file-name encoding
+// (UTF-8) on POSIX, UTF-16 units on Windows. A file system may count its limit otherwise
+// (FileNameLimit).
 qsizetype fileNameLength(QStringView name);
 
 // True when the file list shows a file of this name: on POSIX a leading "." hides a file; on

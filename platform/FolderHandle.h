@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "platform/FileNameLimit.h"
 #include "platform/FileNamePool.h"
 
 #include <QList>
@@ -66,9 +67,9 @@ inline constexpr bool kListingGivesBirthTimes = true;
 inline constexpr bool kListingGivesBirthTimes = false;
 #endif
 
-// The longest name, in fileNameLength's units, that the file system of the open folder holds;
-// the largest qsizetype where the system names no limit.
-qsizetype fileNameLimit(const FolderHandle &folder);
+// The longest name that the file system of the open folder holds, and its units; no limit where
+// the system names none.
+FileNameLimit fileNameLimit(const FolderHandle &folder);
 
 // Which file the entry name of the open folder is now, as the file system reports it with one
 // status call: on POSIX its inode number and, where the file system keeps one, its birth time. A

@@ -19,7 +19,7 @@ void NoReplaceRename::rename(
     renameNoReplace(folder, oldName, newName);
 }
 
-qsizetype NoReplaceRename::nameLimit(const FolderHandle &folder) const
+FileNameLimit NoReplaceRename::nameLimit(const FolderHandle &folder) const
 {
     return fileNameLimit(folder);
 }

@@ -12,5 +12,5 @@ class NoReplaceRename final : public RenameService {
 public:
     void rename(
         const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override;
-    qsizetype nameLimit(const FolderHandle &folder) const override;
+    FileNameLimit nameLimit(const FolderHandle &folder) const override;
 };

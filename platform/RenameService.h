@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileNameLimit.h"
 #include "platform/FileNamePool.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ public:
     virtual ~RenameService() = default;
     virtual void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)
         = 0;
-    // The longest name, in fileNameLength's units, that the folder's file system holds: some
-    // drivers lose the file at a longer name instead of refusing it.
-    virtual qsizetype nameLimit(const FolderHandle &folder) const = 0;
+    // The longest name that the folder's file system holds: some drivers lose the file at a
+    // longer name instead of refusing it.
+    virtual FileNameLimit nameLimit(const FolderHandle &folder) const = 0;
 };
 
 // Why no file may be renamed to name, as the reason of a failed rename; empty when one may. A

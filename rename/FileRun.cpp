@@ -1,7 +1,6 @@
 #include "rename/FileRun.h"
 
 #include "platform/FileList.h"
-#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
@@ -112,11 +111,11 @@ std::optional<FileRun::Outcome> FileRun::buildNewNames(
             m_refusedRename = kRenameFailedFile.arg(
                 builder.oldText(), builder.newText(), newNameRefusal(builder.newText()));
         }
-        // The length of a name a file may take is that of its units; a refused one is measured
-        // as text.
-        const qsizetype length = built == Built::Refused ? fileNameLength(builder.newText())
-                                                         : newNames.at(m_reached).size();
-        if (length > m_limit)
+        // A name a file may take is measured in the system's form, a refused one as text. A name
+        // that stays as it is fits, whatever its length in the limit's units.
+        const qsizetype length = built == Built::Refused ? m_limit.lengthOf(builder.newText())
+                                                         : m_limit.lengthOf(newNames.at(m_reached));
+        if (length > m_limit.length && newNames.at(m_reached) != oldNames.at(m_reached))
             return tooLong(builder.oldText(), builder.newText());
     }
     return std::nullopt;
@@ -124,7 +123,8 @@ std::optional<FileRun::Outcome> FileRun::buildNewNames(
 
 FileRun::Outcome FileRun::tooLong(const QString &oldName, const QString &newName)
 {
-    m_trapMessage += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(m_limit));
+    m_trapMessage
+        += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(m_limit.length));
     return Outcome::Trapped;
 }
 

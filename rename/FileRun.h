@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileNameLimit.h"
 #include "rename/RunUndo.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ private:
     int m_done = 0; // files this run has dealt with: where a take-back counts back from
     int m_reached = 0; // files whose new name is built
     bool m_renaming = false; // past the names, in the renames
-    qsizetype m_limit = 0; // the longest name the folder's file system holds
+    FileNameLimit m_limit; // the longest name the folder's file system holds
     // Where the builder stopped the run: the renames go up to its file, then the run ends so.
     std::optional<Outcome> m_stop;
     std::vector<bool> m_passedOver;

@@ -26,7 +26,7 @@ inline const QString kEmptyName = QStringLiteral(
     "エラー発生（ファイル名が空になるものがあります）。名前を変更したファイルを戻します。");
 
 // Why a run renamed nothing: a new name longer than the work folder's file system holds; %1 is
-// its limit (in bytes of the name on Linux, in characters on Windows).
+// its limit (in bytes of the name's UTF-8, or in UTF-16 units where the file system counts those).
 inline const QString kNameTooLong = QStringLiteral(
     "ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更していません");
 // Follows kRenameFailed when the memory ran short during the run, or is the undo's reason.

@@ -64,6 +64,8 @@ private slots:
     void nameOverTheFileSystemsLimitRenamesNothing_data();
     void nameOverTheFileSystemsLimitRenamesNothing();
     void nameTooLongForTheRealFileSystemRenamesNothing();
+    void realFileSystemsLimitCountsBytes_data();
+    void realFileSystemsLimitCountsBytes();
     void textWithSeparatorMovesNothingOutOfTheFolder_data();
     void textWithSeparatorMovesNothingOutOfTheFolder();
     void unreadableFolderRenamesNothing_data();
@@ -144,13 +146,32 @@ void TestBatchRun::takeBackGoesOnAndNamesWhatItCouldNotPutBack()
 void TestBatchRun::nameOverTheFileSystemsLimitRenamesNothing_data()
 {
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<RunOperation>("operation");
+    QTest::addColumn<RunFields>("fields");
     QTest::addColumn<qsizetype>("limit"); // as the file system reports it, in bytes on Linux
     QTest::addColumn<QString>("tooLong"); // "old → new", or empty when the run completes
-    QTest::newRow("first name over") << kThree << qsizetype(5) << u"a.txt → _a.txt"_s;
+    const RunFields add = addFields(u"_"_s);
+    QTest::newRow("first name over")
+        << kThree << RunOperation::AddName << add << qsizetype(5) << u"a.txt → _a.txt"_s;
     // The names before it would fit: still none of them is renamed.
-    QTest::newRow("last name over") << QStringList { u"a.txt"_s, u"b.txt"_s, u"cc.txt"_s }
-                                    << qsizetype(6) << u"cc.txt → _cc.txt"_s;
-    QTest::newRow("every name at the limit") << kThree << qsizetype(6) << QString();
+    QTest::newRow("last name over")
+        << QStringList { u"a.txt"_s, u"b.txt"_s, u"cc.txt"_s } << RunOperation::AddName << add
+        << qsizetype(6) << u"cc.txt → _cc.txt"_s;
+    QTest::newRow("every name at the limit")
+        << kThree << RunOperation::AddName << add << qsizetype(6) << QString();
+    // A name over the limit that the file system holds all the same (it counts otherwise) is
+    // measured only where the run would change it.
+    const QStringList longBeside { u"long-name.txt"_s, u"p.jpg"_s };
+    RunFields replace;
+    replace.searchText = u"jpg"_s;
+    replace.replaceText = u"JPG"_s;
+    QTest::newRow("name over the limit left as it is")
+        << longBeside << RunOperation::ConvName << replace << qsizetype(10) << QString();
+    replace.searchText = u"txt"_s;
+    replace.replaceText = u"TXT"_s;
+    QTest::newRow("name over the limit changed")
+        << longBeside << RunOperation::ConvName << replace << qsizetype(10)
+        << u"long-name.txt → long-name.TXT"_s;
 }
 
 // Some drivers (FAT through FUSE) lose the file at a name longer than they hold instead of
@@ -158,13 +179,15 @@ void TestBatchRun::nameOverTheFileSystemsLimitRenamesNothing_data()
 void TestBatchRun::nameOverTheFileSystemsLimitRenamesNothing()
 {
     QFETCH(QStringList, names);
+    QFETCH(RunOperation, operation);
+    QFETCH(RunFields, fields);
     QFETCH(qsizetype, limit);
     QFETCH(QString, tooLong);
 
     RunHarness h;
     QVERIFY(h.folder.create(names));
-    h.renamer.limit = limit;
-    h.click(RunOperation::AddName, addFields(u"_"_s));
+    h.renamer.limit = FileNameLimit { limit };
+    h.click(operation, fields);
 
     if (tooLong.isEmpty()) {
         QCOMPARE(h.view.events, kCompleted);
@@ -193,6 +216,40 @@ void TestBatchRun::nameTooLongForTheRealFileSystemRenamesNothing()
                  u"a.txt → "_s + QString(300, u'x') + u"a.txt"_s, u"ファイルシステムの上限（"_s)
                                                   .chopped(1)),
         qPrintable(h.view.events.first()));
+}
+
+void TestBatchRun::realFileSystemsLimitCountsBytes_data()
+{
+    QTest::addColumn<QString>("text"); // added in front of "a.txt"
+    QTest::addColumn<bool>("fits");
+    const QString hiragana(83, QChar(u'あ')); // 249 bytes of UTF-8
+    QTest::newRow("255 bytes") << hiragana + u"x"_s << true;
+    QTest::newRow("256 bytes") << hiragana + u"xx"_s << false;
+}
+
+// The temporary folder's file system (ext4, tmpfs) holds 255 bytes of a name, however few
+// characters they make.
+void TestBatchRun::realFileSystemsLimitCountsBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    if constexpr (sizeof(FileNameUnit) != 1)
+        QSKIP("names are UTF-16 here, and so is their limit");
+
+    RunHarness h;
+    QVERIFY(h.folder.create(u"a.txt"_s));
+    h.click(RunOperation::AddName, addFields(text));
+
+    if (fits) {
+        QCOMPARE(h.view.events, kCompleted);
+        QCOMPARE(h.folder.names(), QStringList { text + u"a.txt"_s });
+        return;
+    }
+    QCOMPARE(h.folder.names(), QStringList { u"a.txt"_s });
+    QCOMPARE(h.view.events,
+        QStringList { trappedAt(u"a.txt → "_s + text + u"a.txt"_s,
+            u"ファイルシステムの上限（255）より長い名前になるため、どのファイルの名前も変更して"
+            u"いません"_s) });
 }
 
 void TestBatchRun::textWithSeparatorMovesNothingOutOfTheFolder_data()

@@ -11,6 +11,7 @@
 #include "tests/support/RunHarness.h"
 #include "tests/support/SystemTools.h"
 #include "tests/support/TextName.h"
+#include "tests/support/Utf16NameLimitCases.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@ private slots:
     void init();
     void caseOnlyRenameGoesThrough();
     void undoRefusesWhereNothingTellsFilesApart();
+    void namesAreMeasuredInUtf16Units_data();
+    void namesAreMeasuredInUtf16Units();
 
 private:
     QTemporaryDir m_dir;
@@ -119,6 +122,16 @@ void TestFuseExfat::undoRefusesWhereNothingTellsFilesApart()
         (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_a.txt → a.txt"_s + reason
                 + u"\n_b.txt → b.txt"_s + reason,
             ExpectedOutputs::kUndoOff }));
+}
+
+void TestFuseExfat::namesAreMeasuredInUtf16Units_data()
+{
+    Utf16NameLimitCases::addRows();
+}
+
+void TestFuseExfat::namesAreMeasuredInUtf16Units()
+{
+    Utf16NameLimitCases::checkRun(m_work);
 }
 
 QTEST_GUILESS_MAIN(TestFuseExfat)

@@ -10,6 +10,7 @@
 #include "tests/support/RecordingView.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/SystemTools.h"
+#include "tests/support/Utf16NameLimitCases.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,11 +74,16 @@ private slots:
     void initTestCase();
     void overlayUndoPutsBackCopiedUpFiles();
     void ntfsUndoTellsTheRunsFilesFromNewcomers();
+    void ntfsNamesAreMeasuredInUtf16Units_data();
+    void ntfsNamesAreMeasuredInUtf16Units();
     void fatNameOverTheLimitRenamesNothing();
 
 private:
     // Mounts with the tool and its arguments, the mount point last; skips the test when it fails.
     bool mount(const QString &tool, QStringList arguments, const QString &mountPoint);
+    // Mounts a new NTFS image in dir through ntfs-3g: its folder, ending in the separator, or
+    // nothing when it cannot be mounted here.
+    std::optional<QString> mountNtfs(const QTemporaryDir &dir);
 };
 
 void TestMountedVolumes::initTestCase()
@@ -93,6 +99,18 @@ bool TestMountedVolumes::mount(
         return false;
     arguments.append(mountPoint);
     return QDir().mkpath(mountPoint) && runSystemTool(tool, arguments).has_value();
+}
+
+std::optional<QString> TestMountedVolumes::mountNtfs(const QTemporaryDir &dir)
+{
+    if (!QFile::exists(u"/dev/fuse"_s) || systemTool(u"mkntfs"_s).isEmpty())
+        return std::nullopt;
+    const std::optional<QString> image
+        = makeImage(dir, 16, u"mkntfs"_s, { u"-F"_s, u"-q"_s, u"-f"_s });
+    const QString mountPoint = dir.filePath(u"ntfs"_s);
+    if (!image || !mount(u"ntfs-3g"_s, { *image }, mountPoint))
+        return std::nullopt;
+    return mountPoint + u'/';
 }
 
 // Every file lies in the lower layer: the run's renames copy them up, so each is born during the
@@ -127,18 +145,13 @@ void TestMountedVolumes::overlayUndoPutsBackCopiedUpFiles()
 // undo puts back the run's files and leaves alone a file made anew under one of their names.
 void TestMountedVolumes::ntfsUndoTellsTheRunsFilesFromNewcomers()
 {
-    if (!QFile::exists(u"/dev/fuse"_s) || systemTool(u"mkntfs"_s).isEmpty())
-        QSKIP("needs /dev/fuse and mkntfs");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const std::optional<QString> image
-        = makeImage(dir, 16, u"mkntfs"_s, { u"-F"_s, u"-q"_s, u"-f"_s });
-    QVERIFY(image);
-    const QString mountPoint = dir.filePath(u"ntfs"_s);
-    if (!mount(u"ntfs-3g"_s, { *image }, mountPoint))
-        QSKIP("ntfs-3g could not mount the image");
-    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { mountPoint }); });
-    const QString work = mountPoint + u'/';
+    const std::optional<QString> mounted = mountNtfs(dir);
+    if (!mounted)
+        QSKIP("needs /dev/fuse, mkntfs and ntfs-3g");
+    const QString &work = *mounted;
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { work }); });
     QVERIFY(createFiles(work, kThree));
 
     RealRun r;
@@ -152,6 +165,22 @@ void TestMountedVolumes::ntfsUndoTellsTheRunsFilesFromNewcomers()
     QCOMPARE(r.view.events,
         (QStringList {
             kUndoIncomplete + u"\n_b.txt → b.txt（"_s + kReplacedSinceRun + u"）"_s, kUndoOff }));
+}
+
+void TestMountedVolumes::ntfsNamesAreMeasuredInUtf16Units_data()
+{
+    Utf16NameLimitCases::addRows();
+}
+
+void TestMountedVolumes::ntfsNamesAreMeasuredInUtf16Units()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> mounted = mountNtfs(dir);
+    if (!mounted)
+        QSKIP("needs /dev/fuse, mkntfs and ntfs-3g");
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { *mounted }); });
+    Utf16NameLimitCases::checkRun(*mounted);
 }
 
 // FAT holds names of up to 255 characters; the run refuses a longer one before its first rename,

@@ -32,7 +32,7 @@ public:
         if (oldName != newName)
             faulty.rename(folder, oldName, newName);
     }
-    qsizetype nameLimit(const FolderHandle &folder) const override
+    FileNameLimit nameLimit(const FolderHandle &folder) const override
     {
         return faulty.nameLimit(folder);
     }

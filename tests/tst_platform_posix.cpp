@@ -73,6 +73,11 @@ private slots:
     void madeUpInodeNumbersTellNoFile();
     void nameLengthCountsTheBytesOfTheFileName_data();
     void nameLengthCountsTheBytesOfTheFileName();
+    void utf16LimitCountsTheUnitsOfTheFileName_data()
+    {
+        nameLengthCountsTheBytesOfTheFileName_data();
+    }
+    void utf16LimitCountsTheUnitsOfTheFileName();
     void newNameIsEncodedAsQtEncodesIt_data();
     void newNameIsEncodedAsQtEncodesIt();
     void undoGoesByTheFileClockWhateverTheFolderTime_data();
@@ -514,6 +519,15 @@ void TestPlatformPosix::nameLengthCountsTheBytesOfTheFileName()
 {
     QFETCH(QString, name);
     QCOMPARE(fileNameLength(name), name.toUtf8().size());
+}
+
+// NTFS and exFAT limit a name in UTF-16 units: a name in the system's form is counted in those.
+void TestPlatformPosix::utf16LimitCountsTheUnitsOfTheFileName()
+{
+    QFETCH(QString, name);
+    const FileNameLimit limit { 255, true };
+    QCOMPARE(limit.lengthOf(NativeFileName(TextName(name))), name.size());
+    QCOMPARE(limit.lengthOf(QStringView(name)), name.size());
 }
 
 void TestPlatformPosix::newNameIsEncodedAsQtEncodesIt_data()

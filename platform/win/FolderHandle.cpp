@@ -57,13 +57,13 @@ FolderHandle::~FolderHandle()
     CloseHandle(reinterpret_cast<HANDLE>(m_native));
 }
 
-qsizetype fileNameLimit(const FolderHandle &folder)
+FileNameLimit fileNameLimit(const FolderHandle &folder)
 {
     // The volume's maximum component length, in UTF-16 units (255 on NTFS and FAT's long names).
     DWORD limit = 0;
     if (!GetVolumeInformationByHandleW(reinterpret_cast<HANDLE>(folder.native()), nullptr, 0,
             nullptr, &limit, nullptr, nullptr, 0)
         || limit == 0)
-        return std::numeric_limits<qsizetype>::max();
-    return qsizetype(limit);
+        return FileNameLimit { std::numeric_limits<qsizetype>::max(), true };
+    return FileNameLimit { qsizetype(limit), true };
 }

@@ -29,14 +29,14 @@ public:
             throw std::bad_alloc();
         m_real.rename(folder, oldName, newName);
     }
-    qsizetype nameLimit(const FolderHandle &folder) const override
+    FileNameLimit nameLimit(const FolderHandle &folder) const override
     {
         return limit ? *limit : m_real.nameLimit(folder);
     }
 
     QSet<int> failAt;
     QSet<int> outOfMemoryAt; // calls that find no memory for their work
-    std::optional<qsizetype> limit; // the name limit reported instead of the file system's
+    std::optional<FileNameLimit> limit; // the name limit reported instead of the file system's
     QStringList calls;
     std::function<void(int call)> beforeCall;
 
