@@ -207,7 +207,7 @@ void sortFileNames(PlainFiles &read)
             *out++ = list.at(index);
         return sorted;
     };
-    read.files = reordered(read.files);
-    if (!read.births.isEmpty())
-        read.births = reordered(read.births);
+    read.identities.files = reordered(read.identities.files);
+    if (!read.identities.births.isEmpty())
+        read.identities.births = reordered(read.identities.births);
 }

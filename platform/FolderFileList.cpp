@@ -17,11 +17,11 @@ PlainFiles withoutFile(PlainFiles read, qsizetype index)
         if (i == index)
             continue;
         kept.names.append(read.names.at(i));
-        kept.files.append(read.files.at(i));
-        if (!read.births.isEmpty())
-            kept.births.append(read.births.at(i));
+        kept.identities.files.append(read.identities.files.at(i));
+        if (!read.identities.births.isEmpty())
+            kept.identities.births.append(read.identities.births.at(i));
     }
-    kept.volume = read.volume;
+    kept.identities.volume = read.identities.volume;
     kept.unshown = read.unshown;
     return kept;
 }
@@ -99,8 +99,8 @@ std::optional<FileId> FolderFileList::currentIdentity(
             m_identitiesNow.emplace();
             try {
                 const PlainFiles listed = listPlainFiles(folder);
-                const FileIdentities identities = listed.identities();
-                m_identitiesNow->files.reserve(listed.files.size());
+                const FileIdentities &identities = listed.identities;
+                m_identitiesNow->files.reserve(listed.names.count());
                 for (qsizetype i = 0; i < listed.names.count(); ++i)
                     m_identitiesNow->files.emplace(listed.names.name(i), identities.at(i));
             } catch (const OperationError &error) {

@@ -18,9 +18,9 @@ public:
     explicit FolderFileList(QStringList ownFiles = {});
 
     void read(const FolderHandle &folder) override;
-    int count() const override { return static_cast<int>(m_read.files.size()); }
+    int count() const override { return static_cast<int>(m_read.names.count()); }
     FileNamePool names() const override { return m_read.names; }
-    FileIdentities identities() const override { return m_read.identities(); }
+    FileIdentities identities() const override { return m_read.identities; }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override;
     int unshownCount() const override { return m_read.unshown; }
 

@@ -38,18 +38,12 @@ private:
 };
 
 // What one read of a folder found: its plain files' names as the system gave them, and which
-// file each is. The volume is the folder's for every file, so it is held once; birth times only
-// where the listing gives them (Windows).
+// file each is (birth times only where the listing gives them: Windows).
 struct PlainFiles {
     FileNamePool names;
-    QList<quint64> files; // FileId::file of each name
-    QList<qint64> births; // FileId::birth of each name, or empty
-    quint64 volume = 0; // FileId::volume of every file
+    FileIdentities identities; // name i's file at index i
     // Plain files left out because their names are not valid in the file-name encoding.
     int unshown = 0;
-
-    // Which file each name is: the read's lists, shared.
-    FileIdentities identities() const { return FileIdentities { volume, files, births }; }
 };
 
 // Lists, through its open handle, the plain, visible files of a folder (no folders, hidden or

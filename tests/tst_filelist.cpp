@@ -108,7 +108,7 @@ void TestFileList::keepsNamesListedInOrderAndOrdersTheRest()
         PlainFiles read;
         for (const QString &name : listed) {
             read.names.append(QStringView(name));
-            read.files.append(quint64(order.indexOf(name)));
+            read.identities.files.append(quint64(order.indexOf(name)));
         }
         sortFileNames(read);
         QStringList sorted;
@@ -118,7 +118,7 @@ void TestFileList::keepsNamesListedInOrderAndOrdersTheRest()
             files.append(quint64(i));
         }
         QCOMPARE(sorted, order);
-        QCOMPARE(read.files, files);
+        QCOMPARE(read.identities.files, files);
     }
 }
 

@@ -104,9 +104,9 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
             return;
         }
         read.names.append(bytes, size);
-        read.files.append(isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0);
+        read.identities.files.append(isUsableInode(entry.d_ino) ? quint64(entry.d_ino) : 0);
     });
-    read.volume = folder.identity().volume;
+    read.identities.volume = folder.identity().volume;
 
     sortFileNames(read);
     return read;

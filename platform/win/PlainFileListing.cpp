@@ -24,10 +24,10 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
             }
             const FileId identity = entryIdentity(entry, volume);
             read.names.append(name);
-            read.files.append(identity.file);
-            read.births.append(identity.birth);
+            read.identities.files.append(identity.file);
+            read.identities.births.append(identity.birth);
         });
-    read.volume = folder.identity().volume;
+    read.identities.volume = folder.identity().volume;
 
     sortFileNames(read);
     return read;
