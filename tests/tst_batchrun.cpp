@@ -359,7 +359,7 @@ void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
     QCOMPARE(names.size(), count);
     QVERIFY(std::all_of(
         names.begin(), names.end(), [](const QString &n) { return n.startsWith(u"renamed-"_s); }));
-    QCOMPARE(h.oldNames().size(), count + 1);
+    QCOMPARE(h.run.state().arrOldname.count(), count);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

@@ -20,17 +20,28 @@ template <typename List = FolderFileList, typename Renamer = FaultyRename> struc
     RecordingView view;
     ManualClock clock;
     BatchRun run { files, renamer, view, clock };
+    int slotCount = 0; // the tables' slots at the last click
 
     void click(RunOperation operation, const RunFields &fields)
     {
+        slotCount = listedFiles() + 1;
         run.cmdFrmmain_Click(operation, folder.path(), fields);
+    }
+    // How many files a listing of the folder finds now: the list a test hands in may fail on
+    // purpose, and a run reads its list again after a failure.
+    int listedFiles() const
+    {
+        FolderFileList list;
+        list.read(FolderHandle(folder.path()));
+        return list.count();
     }
     QStringList oldNames() const { return table(run.state().arrOldname); }
     QStringList newNames() const { return table(run.state().arrNewname); }
-    // A table of the run's state as texts, one a slot: one a listed file and a spare one.
+    // A table of the run's state as texts, one a slot: one a file listed at the click and a spare
+    // one, as the click makes them.
     QStringList table(const FileNamePool &names) const
     {
-        QStringList texts(files.count() + 1);
+        QStringList texts(slotCount);
         for (qsizetype i = 0; i < names.count(); ++i)
             texts[i] = names.name(i);
         return texts;
