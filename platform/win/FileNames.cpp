@@ -1,27 +1,6 @@
 #include "platform/FileNames.h"
 
-#include "platform/FileNamePool.h"
-
-#include <algorithm>
-
 #include <QStringList>
-
-void NativeFileName::decode(QString &text) const
-{
-    text.resize(m_size);
-    std::copy(m_units, m_units + m_size, reinterpret_cast<char16_t *>(text.data()));
-}
-
-void FileNamePool::append(QStringView name)
-{
-    append(reinterpret_cast<const char16_t *>(name.utf16()), name.size());
-}
-
-bool FileNamePool::appendNewName(const QString &name)
-{
-    append(QStringView(name));
-    return isPlainFileName(name) && isShownFileName(name);
-}
 
 namespace {
 
