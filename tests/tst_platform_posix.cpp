@@ -533,38 +533,43 @@ void TestPlatformPosix::utf16LimitCountsTheUnitsOfTheFileName()
 void TestPlatformPosix::newNameIsEncodedAsQtEncodesIt_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("renamable"); // whether a file may take the name
     const auto units = [](std::initializer_list<char16_t> list) {
         return QString(reinterpret_cast<const QChar *>(std::data(list)), qsizetype(list.size()));
     };
-    QTest::newRow("ASCII") << u"IMG_0001.JPG"_s;
-    QTest::newRow("two bytes") << u"café-ßü"_s;
-    QTest::newRow("three bytes") << u"旅行_IMG_0001.JPG"_s;
-    QTest::newRow("four bytes") << u"😀x😀"_s;
-    QTest::newRow("highest of each length") << units({ 0x7F, 0x7FF, 0xFFFF, 0xDBFF, 0xDFFF });
-    QTest::newRow("lone high surrogate at the end") << units({ u'a', 0xD800 });
-    QTest::newRow("lone low surrogate first") << units({ 0xDC00, u'a', u'/' });
-    QTest::newRow("high surrogate before a pair") << units({ 0xD800, 0xD800, 0xDC00 });
-    QTest::newRow("separator") << u"旅行/a.jpg"_s;
-    QTest::newRow("NUL") << units({ u'a', 0, u'b' });
-    QTest::newRow("empty") << QString();
-    QTest::newRow("dot") << u"."_s;
-    QTest::newRow("dot dot") << u".."_s;
-    QTest::newRow("hidden") << u".写真"_s;
-    QTest::newRow("dots inside") << u"a..b."_s;
+    QTest::newRow("ASCII") << u"IMG_0001.JPG"_s << true;
+    QTest::newRow("two bytes") << u"café-ßü"_s << true;
+    QTest::newRow("three bytes") << u"旅行_IMG_0001.JPG"_s << true;
+    QTest::newRow("four bytes") << u"😀x😀"_s << true;
+    QTest::newRow("lowest of each length") << units({ 0x80, 0x800, 0xD800, 0xDC00 }) << true;
+    QTest::newRow("highest of each length")
+        << units({ 0x7F, 0x7FF, 0xFFFF, 0xDBFF, 0xDFFF }) << true;
+    QTest::newRow("lone high surrogate at the end") << units({ u'a', 0xD800 }) << false;
+    QTest::newRow("lone low surrogate first") << units({ 0xDC00, u'a', u'/' }) << false;
+    QTest::newRow("two low surrogates") << units({ u'a', 0xDC00, 0xDC00 }) << false;
+    QTest::newRow("high surrogate before a pair") << units({ 0xD800, 0xD800, 0xDC00 }) << false;
+    QTest::newRow("separator") << u"旅行/a.jpg"_s << false;
+    QTest::newRow("NUL") << units({ u'a', 0, u'b' }) << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("dot") << u"."_s << false;
+    QTest::newRow("dot dot") << u".."_s << false;
+    QTest::newRow("hidden") << u".写真"_s << false;
+    QTest::newRow("dots inside") << u"a..b."_s << true;
 }
 
 // A new name is encoded once, in the pass that tells whether a file may take it: its bytes are
-// those of Qt's encoder, and the answer that of newNameRefusal.
+// those of Qt's encoder, and the answer that of the rule for new names.
 void TestPlatformPosix::newNameIsEncodedAsQtEncodesIt()
 {
     QFETCH(QString, name);
+    QFETCH(bool, renamable);
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QByteArray expected = encoder.encode(name);
     FileNamePool pool;
     pool.append(QStringView(u"before"));
-    const bool renamable = pool.appendNewName(name);
+    QCOMPARE(pool.appendNewName(name), renamable);
     pool.append(QStringView(name));
-    QCOMPARE(renamable, newNameRefusal(name).isEmpty());
+    QCOMPARE(newNameRefusal(name).isEmpty(), renamable);
     QCOMPARE(pool.count(), 3);
     QCOMPARE(pool.at(0).bytes(), "before");
     QCOMPARE(pool.at(1).bytes(), expected);
