@@ -136,9 +136,9 @@ public:
     }
     // Appends name in the system's form: the only conversion of a new name.
     void append(QStringView name);
-    // Appends name as append(QStringView) does and returns whether a file may be renamed to it:
-    // whether it is a plain file name that the list shows (isPlainFileName, isShownFileName).
-    // Where the system's form is UTF-8, the conversion's one pass over the name tells.
+    // Appends name as append(QStringView) does and returns whether a file may be renamed to it
+    // (isNewFileName). Where the system's form is UTF-8, the conversion's one pass over the name
+    // checks its units.
     bool appendNewName(const QString &name);
     // Keeps the first count names, if there are more.
     void truncate(qsizetype count)

@@ -1,17 +1,6 @@
 #include "platform/NoReplaceRename.h"
 
-#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
-#include "platform/PlatformMessages.h"
-
-QString newNameRefusal(const QString &name)
-{
-    if (!isPlainFileName(name))
-        return PlatformMessages::kNotAFileName.arg(name);
-    if (!isShownFileName(name))
-        return PlatformMessages::kHiddenName.arg(name);
-    return QString();
-}
 
 void NoReplaceRename::rename(
     const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)

@@ -12,8 +12,8 @@ class FolderHandle;
 // becomes newName there, whatever has been put under the folder's path since it was opened.
 // Never replaces an existing file; throws OperationError with the reason when the rename does
 // not happen. Both names are plain file names that the list shows: the old one as listed, a new
-// one checked with newNameRefusal when it was made. A run asks the name limit before its first
-// rename, and gives no longer name.
+// one held to the rule for new names (isNewFileName, FileNames.h) when it was made. A run asks the
+// name limit before its first rename, and gives no longer name.
 class RenameService {
 public:
     virtual ~RenameService() = default;
@@ -23,8 +23,3 @@ public:
     // longer name instead of refusing it.
     virtual FileNameLimit nameLimit(const FolderHandle &folder) const = 0;
 };
-
-// Why no file may be renamed to name, as the reason of a failed rename; empty when one may. A
-// name that is not a plain file name could move the file out of its folder, and one the list
-// does not show would make the file vanish from the program.
-QString newNameRefusal(const QString &name);

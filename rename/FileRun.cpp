@@ -1,6 +1,7 @@
 #include "rename/FileRun.h"
 
 #include "platform/FileList.h"
+#include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"

@@ -1,5 +1,8 @@
 #include "platform/FileNamePool.h"
 
+#include "platform/FileNames.h"
+#include "platform/posix/Utf8Names.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -25,11 +28,7 @@ void NativeFileName::decode(QString &text) const
     }
 }
 
-namespace {
-
-// Appends name to units as UTF-8 and its NUL, and returns whether the name holds no separator,
-// NUL or lone surrogate. A lone surrogate has no UTF-8: from it on, Qt's encoder puts what it
-// puts for one. One pass for both, where Qt's encoder and a check of its own took two
+// One pass for the encoding and the check, where Qt's encoder and a check of its own took two
 // (its gain: the README, Benchmarks, Tuned code).
 bool appendUtf8(QList<char> &units, QStringView name)
 {
@@ -74,8 +73,6 @@ bool appendUtf8(QList<char> &units, QStringView name)
     return plain;
 }
 
-} // namespace
-
 void FileNamePool::append(QStringView name)
 {
     const qsizetype start = m_units.size();
@@ -88,7 +85,6 @@ bool FileNamePool::appendNewName(const QString &name)
     const qsizetype start = m_units.size();
     const bool plainUnits = appendUtf8(m_units, name);
     m_starts.append(quint32(start));
-    // Without a separator, NUL or lone surrogate a name is plain and shown unless it is empty
-    // or begins with ".", which "." and ".." do.
-    return plainUnits && !name.isEmpty() && name.front() != u'.';
+    // isNewFileName with the units checked in the encoder's pass.
+    return plainUnits && isPlainWholeName(name) && isShownFileName(name);
 }

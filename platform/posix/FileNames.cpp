@@ -1,29 +1,18 @@
 #include "platform/FileNames.h"
 
+#include "platform/posix/Utf8Names.h"
+
 #include <QFile>
 
 bool isPlainFileName(const QString &name)
 {
-    // Only a name of one or two units can be "." or "..": the longer ones, all but a few, skip the
-    // two comparisons.
-    if (name.isEmpty() || (name.size() <= 2 && (name == u"." || name == u"..")))
+    // The file-name encoding is UTF-8: text without a lone surrogate always survives it, so the
+    // encoder's check of the units is the whole check. No run asks it for every file: the name
+    // pool's appendNewName checks as it encodes.
+    if (!isPlainWholeName(name))
         return false;
-    // One pass for the separator, NUL and lone surrogates. The file-name encoding is UTF-8: text
-    // without a lone surrogate always survives it, which spares every rename the two conversions.
-    const qsizetype size = name.size();
-    const char16_t *units = reinterpret_cast<const char16_t *>(name.utf16());
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = units[i];
-        if (c <= u'/') {
-            if (c == u'/' || c == 0)
-                return false;
-        } else if (QChar::isSurrogate(c)) {
-            if (!QChar::isHighSurrogate(c) || i + 1 == size || !QChar::isLowSurrogate(units[i + 1]))
-                return false;
-            ++i;
-        }
-    }
-    return true;
+    QList<char> units;
+    return appendUtf8(units, name);
 }
 
 qsizetype fileNameLength(QStringView name)

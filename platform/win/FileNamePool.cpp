@@ -18,5 +18,5 @@ void FileNamePool::append(QStringView name)
 bool FileNamePool::appendNewName(const QString &name)
 {
     append(QStringView(name));
-    return isPlainFileName(name) && isShownFileName(name);
+    return isNewFileName(name);
 }

@@ -25,7 +25,7 @@ bool isReservedDeviceName(const QString &name)
 
 bool isPlainFileName(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (!isPlainWholeName(name))
         return false;
     for (const QChar c : name) {
         if (c.unicode() < 32 || QStringView(u"\\/:*?\"<>|").contains(c))
