@@ -14,9 +14,11 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/RunHarness.h"
 #include "tests/support/ScriptedFolderPicker.h"
+#include "tests/support/SystemTools.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ enum class Where {
     Elsewhere,
     BinFolder,
     BinFolderThroughLink,
+    BinFolderThroughBindMount,
     BinFolderWithSeparator,
     NextToBinFolder,
     UnderInstallRoot,
@@ -90,6 +93,8 @@ void TestProgramPlaces::decision_data()
         << Where::BinFolder << true << true;
     QTest::newRow("the bin folder reached through a link: installed")
         << Where::BinFolderThroughLink << true << true;
+    QTest::newRow("the bin folder reached through a bind mount: installed")
+        << Where::BinFolderThroughBindMount << true << true;
     QTest::newRow("the bin folder given with a trailing separator: installed")
         << Where::BinFolderWithSeparator << true << true;
     QTest::newRow("a folder whose name begins like the bin folder's: portable")
@@ -112,6 +117,7 @@ void TestProgramPlaces::decision()
     QVERIFY(QDir().mkpath(bin) && QDir().mkpath(installRoot));
     QString binSetting = bin;
     QString programFolder = inRoot(u"portable"_s);
+    QString mountPoint;
     switch (where) {
     case Where::Elsewhere:
         break;
@@ -123,6 +129,13 @@ void TestProgramPlaces::decision()
         // Windows makes a shortcut here, which is a file, not a link to the folder.
         if (!QFile::link(bin, programFolder) || !QFileInfo(programFolder).isSymbolicLink())
             QSKIP("No symbolic link to a folder here.");
+        break;
+    case Where::BinFolderThroughBindMount:
+        programFolder = inRoot(u"bound-bin"_s);
+        QVERIFY(QDir().mkpath(programFolder));
+        if (!runSystemTool(u"mount"_s, { u"--bind"_s, bin, programFolder }))
+            QSKIP("bind mounts are not permitted here (they need root and the mount tool)");
+        mountPoint = programFolder;
         break;
     case Where::BinFolderWithSeparator:
         programFolder = bin;
@@ -141,6 +154,10 @@ void TestProgramPlaces::decision()
         programFolder = installRoot + u" Portable"_s;
         break;
     }
+    const auto unmount = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            runSystemTool(u"umount"_s, { mountPoint });
+    });
     QVERIFY(QDir().mkpath(programFolder));
     const QString executable = native(programFolder + u"/kestrin"_s);
 
