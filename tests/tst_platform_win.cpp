@@ -6,6 +6,7 @@
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
 #include "platform/TextFile.h"
+#include "platform/win/LongPaths.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RefusedRename.h"
 #include "tests/support/RunHarness.h"
@@ -71,6 +72,8 @@ private slots:
     void undoPutsBackAFileHiddenSinceTheRun();
     void settingsTextIsInTheAnsiCodePage_data();
     void settingsTextIsInTheAnsiCodePage();
+    void extendedLengthPathOf_data();
+    void extendedLengthPathOf();
     void workFolderLongerThanMaxPathIsRenamed();
 };
 
@@ -395,6 +398,37 @@ void TestPlatformWin::sessionEndWaitsForTheWork()
     QTRY_VERIFY(endsNow > 0);
     QCOMPARE(endsNow, 1);
     DestroyWindow(window);
+}
+
+void TestPlatformWin::extendedLengthPathOf_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("extended"); // empty: refused
+    QTest::newRow("drive") << u"C:\\写真\\2026\\"_s << u"\\\\?\\C:\\写真\\2026\\"_s;
+    QTest::newRow("drive's root") << u"d:\\"_s << u"\\\\?\\d:\\"_s;
+    QTest::newRow("forward slashes, dots and doubled separators")
+        << u"C:/a/./b/../c//d.txt"_s << u"\\\\?\\C:\\a\\c\\d.txt"_s;
+    QTest::newRow("share") << u"\\\\server\\share\\photos\\"_s
+                           << u"\\\\?\\UNC\\server\\share\\photos\\"_s;
+    QTest::newRow("share with forward slashes")
+        << u"//server/share/a.txt"_s << u"\\\\?\\UNC\\server\\share\\a.txt"_s;
+    QTest::newRow("already extended, kept literally")
+        << u"\\\\?\\C:\\a\\..\\b"_s << u"\\\\?\\C:\\a\\..\\b"_s;
+    QTest::newRow("already extended share")
+        << u"\\\\?\\UNC\\server\\share\\"_s << u"\\\\?\\UNC\\server\\share\\"_s;
+    QTest::newRow("relative") << u"photos\\2026"_s << QString();
+    QTest::newRow("rooted on the current drive") << u"\\photos"_s << QString();
+    QTest::newRow("relative to a drive's current folder") << u"C:photos"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Every file call takes the extended-length form, which Windows limits to 32,767 characters
+// rather than MAX_PATH, without the long-path setting that is off by default.
+void TestPlatformWin::extendedLengthPathOf()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, extended);
+    QCOMPARE(extendedLengthPath(path), extended);
 }
 
 // A work folder whose path has 300 characters, past the old limit of 260: the run lists and

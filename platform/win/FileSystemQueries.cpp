@@ -1,6 +1,7 @@
 #include "platform/FileSystemQueries.h"
 
 #include "platform/win/FolderReader.h"
+#include "platform/win/LongPaths.h"
 
 #include <QDir>
 
@@ -14,10 +15,9 @@ bool folderWritable(const QString &folder)
         return false;
     // Access control lists, virtualised folders and Wine make the rights a poor guide: only
     // creating a file tells. The file is hidden and goes when its handle is closed.
-    const QString probe = QDir::toNativeSeparators(
-        QDir(folder).filePath(u".kestrin-write-test-%1"_s.arg(GetCurrentProcessId())));
-    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(probe.utf16()),
-        GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+    const QString probe = extendedLengthPath(QDir::toNativeSeparators(
+        QDir(folder).filePath(u".kestrin-write-test-%1"_s.arg(GetCurrentProcessId()))));
+    const HANDLE file = CreateFileW(wide(probe), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
@@ -31,10 +31,10 @@ std::optional<FileId> pathIdentity(const QString &path)
         return std::nullopt;
     // Asking for attributes only opens any file or folder (a folder needs backup semantics); the
     // volume serial number and file ID are the same whichever drive letter or link reaches it.
-    const QString native = QDir::toNativeSeparators(path);
-    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
-        FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const QString native = extendedLengthPath(QDir::toNativeSeparators(path));
+    const HANDLE file = CreateFileW(wide(native), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;

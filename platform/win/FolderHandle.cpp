@@ -4,6 +4,7 @@
 #include "platform/OperationError.h"
 #include "platform/PlatformMessages.h"
 #include "platform/win/FolderReader.h"
+#include "platform/win/LongPaths.h"
 
 #include <QDir>
 
@@ -32,10 +33,10 @@ FolderHandle::FolderHandle(const QString &path)
         throw OperationError(PlatformMessages::kNoWorkFolder);
     // No FILE_SHARE_DELETE: while the handle is open nobody can delete or rename the folder, so
     // its path, which the renames take, keeps naming this folder.
-    const QString native = QDir::toNativeSeparators(path);
-    const HANDLE folder = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
-        FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const QString native = extendedLengthPath(QDir::toNativeSeparators(path));
+    const HANDLE folder = CreateFileW(wide(native), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+        nullptr);
     if (folder == INVALID_HANDLE_VALUE)
         throw OperationError(qt_error_string(int(GetLastError())));
     BY_HANDLE_FILE_INFORMATION info;

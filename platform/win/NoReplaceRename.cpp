@@ -3,15 +3,11 @@
 #include "platform/FolderHandle.h"
 
 #include "platform/OperationError.h"
+#include "platform/win/LongPaths.h"
 
 #include <windows.h>
 
 namespace {
-
-const wchar_t *wide(const QString &path)
-{
-    return reinterpret_cast<const wchar_t *>(path.utf16());
-}
 
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
 bool move(const QString &from, const QString &to)
@@ -64,8 +60,9 @@ void renameNoReplace(const FolderHandle &folder, NativeFileName oldNative, Nativ
     const QString oldName = oldNative.toString();
     const QString newName = newNative.toString();
     // The open handle keeps the folder from being renamed or deleted, so its path still names it.
-    const QString source = folder.path() + oldName;
-    const QString target = folder.path() + newName;
+    const QString folderPath = extendedLengthPath(folder.path());
+    const QString source = folderPath + oldName;
+    const QString target = folderPath + newName;
     if (!move(source, target))
         throwError(GetLastError());
 

@@ -3,6 +3,7 @@
 #include "platform/FileListOrder.h"
 #include "platform/FileNames.h"
 #include "platform/win/FolderReader.h"
+#include "platform/win/LongPaths.h"
 
 PlainFiles listPlainFiles(const FolderHandle &folder)
 {
@@ -36,10 +37,10 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
 std::optional<FileId> currentFileIdentity(const FolderHandle &folder, NativeFileName name)
 {
     // The folder's handle keeps its path naming it (it cannot be renamed while open).
-    const QString path = folder.path() + name.toString();
-    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
-        FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const QString path = extendedLengthPath(folder.path()) + name.toString();
+    const HANDLE file = CreateFileW(wide(path), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND)

@@ -2,6 +2,7 @@
 
 #include "platform/BoundedRead.h"
 #include "platform/PlatformMessages.h"
+#include "platform/win/LongPaths.h"
 
 #include <QDir>
 
@@ -9,8 +10,8 @@
 
 QByteArray readRegularFile(const QString &path, qsizetype maxBytes)
 {
-    const QString native = QDir::toNativeSeparators(path);
-    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), GENERIC_READ,
+    const QString native = extendedLengthPath(QDir::toNativeSeparators(path));
+    const HANDLE file = CreateFileW(wide(native), GENERIC_READ,
         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
