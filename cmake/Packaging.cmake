@@ -69,8 +69,12 @@ elseif(WIN32)
     endforeach()
     kestrin_install_files(DESTINATION translations
         FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ja.qm)
-    kestrin_install_files(DESTINATION . FILES ${PROJECT_SOURCE_DIR}/LICENSE
-        "${PROJECT_SOURCE_DIR}/data/windows/はじめにお読みください.txt")
+    # The texts for Notepad: named .txt, with CR LF; the read-me names the source ZIP.
+    set(readme "${PROJECT_BINARY_DIR}/はじめにお読みください.txt")
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt NEWLINE_STYLE CRLF)
+    configure_file("${PROJECT_SOURCE_DIR}/data/windows/はじめにお読みください.txt.in" "${readme}" @ONLY
+        NEWLINE_STYLE CRLF)
+    kestrin_install_files(DESTINATION . FILES ${PROJECT_BINARY_DIR}/LICENSE.txt "${readme}")
     # The notices and licence texts of what the ZIP redistributes, as scripts/windows-notices.sh
     # writes them into this folder.
     set(KESTRIN_WINDOWS_NOTICES "" CACHE PATH "The folder of the Windows ZIP's notices")

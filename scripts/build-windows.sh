@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kestrin for 64-bit Windows on Debian 12 and tests it under Wine with the Japanese code
-# page, then packs the portable ZIP. Qt's base is cross-built once from Debian's own source (with
-# Debian's patches) into a cache folder that later runs reuse.
+# page, then packs the portable ZIP and the ZIP of its corresponding source. Qt's base is
+# cross-built once from Debian's own source (with Debian's patches) into a cache folder that later
+# runs reuse, beside Debian's source as fetched.
 #   KESTRIN_WINDOWS_BUILD_DIR  Kestrin's Windows build folder (default: build-windows)
 #   KESTRIN_WINDOWS_CACHE      the cache of Qt's cross build (default: ~/.cache/kestrin-windows)
 # Extra arguments go to CMake when it configures Kestrin.
@@ -106,6 +107,52 @@ keep_qt_notices() {
     done < <(cd "$source/src/3rdparty" && find . -name qt_attribution.json | sed 's|^\./||')
 }
 
+# Debian's source of the cached Qt as fetched (its .dsc, the original tarball and Debian's changes),
+# kept in the folder $1 of the cache for the source ZIP and the notices. A cache whose Qt was
+# built before the source was kept fetches it once more: the version names the same files.
+keep_qt_source() {
+    local folder=$1 version=$2
+    [ -e "$folder/.complete" ] && return
+    rm -rf "$folder" "$folder.work"
+    mkdir -p "$folder.work"
+    fetch_qt_source "$folder.work" "$version"
+    mkdir -p "$folder"
+    mv "$folder.work"/qt6-base_* "$folder/"
+    rm -rf "$folder.work"
+    touch "$folder/.complete"
+}
+
+# The ZIP of the corresponding source, $1: Kestrin's source as built (its files as they are, with
+# changes and new files not yet committed), Debian's source of Qt's base as fetched, the exact
+# configure options of the Qt build and how to build both again.
+make_source_zip() {
+    local zip name stage tree commit changed=""
+    zip=$(realpath -m "$1")
+    name=$(basename "$zip" .zip)
+    stage=$(mktemp -d -t kestrin-source.XXXXXX)
+    mkdir -p "$stage/$name/qt6-base"
+    # The files as they are now, through an index of its own that leaves the user's alone.
+    commit=$(git rev-parse HEAD)
+    tree=$(export GIT_INDEX_FILE=$stage/index && git read-tree HEAD && git add -A && git write-tree)
+    [ "$tree" = "$(git rev-parse "HEAD^{tree}")" ] || changed=" (with changes not yet committed)"
+    git archive --prefix="kestrin-$kestrin_version/" "$tree" | tar -x -C "$stage/$name"
+    cp "$qt_source"/qt6-base_* "$stage/$name/qt6-base/"
+    # The cache's name holds the hash of build_qt's text, so that text is the build that made it.
+    {
+        echo "# Qt's base for Windows was configured with this command, where \$source is the"
+        echo "# unpacked source, \$work/build the build folder, \$toolchain Kestrin's"
+        echo "# cmake/mingw-w64-x86_64-posix.cmake and \$prefix the folder to install into; then"
+        echo "# built and installed with"
+        echo "#   cmake --build \"\$work/build\" && cmake --install \"\$work/build\" --strip"
+        declare -f build_qt | grep -o 'cmake -S .*-G Ninja .*' | sed 's/ *> *\/dev\/null;$//; s/ -D/ \\\n    -D/g'
+    } | sed 's/$/\r/' >"$stage/$name/qt6-base/configure-options.txt"
+    sed "s/@COMMIT@/$commit$changed/; s/@VERSION@/$kestrin_version/g; s/@QT_VERSION@/${qt_version#*:}/g" \
+        data/windows/source-readme.txt >"$stage/$name/README.txt"
+    rm -f "$zip" "$stage/index"
+    (cd "$stage" && cmake -E tar cf "$zip" --format=zip "$name")
+    rm -rf "$stage"
+}
+
 # Parallel jobs for Qt's build: one a core, but only as many as the free memory holds at about
 # 1.5 GiB a job (a machine shared with other builds runs out of memory otherwise).
 qt_build_jobs() {
@@ -116,18 +163,21 @@ qt_build_jobs() {
     echo $((by_memory < 1 ? 1 : by_memory < cores ? by_memory : cores))
 }
 
-# Sets $qt to the cached Qt for Windows, building it first if no complete build is cached. The
-# cache is named for the Qt version and for how it is built, so a change to either builds anew.
+# Sets $qt to the cached Qt for Windows, building it first if no complete build is cached, and
+# $qt_source to the folder of its source as fetched, $qt_version to its version. The cache is
+# named for the Qt version and for how it is built, so a change to either builds anew.
 find_or_build_qt() {
-    local version recipe
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    local recipe
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
     recipe=$(declare -f fetch_qt_source build_qt keep_qt_notices | cat - "$toolchain" | sha256sum | cut -c 1-12)
-    qt=$cache/qt-$version-mingw64-$recipe
+    qt=$cache/qt-$qt_version-mingw64-$recipe
     mkdir -p "$cache"
     if [ ! -e "$qt/.complete" ]; then
-        build_qt "$qt" "$version"
+        build_qt "$qt" "$qt_version"
         touch "$qt/.complete"
     fi
+    qt_source=$cache/qt6-base-$qt_version-source
+    keep_qt_source "$qt_source" "$qt_version"
     # What a Windows program built against this Qt loads from beside it: the MinGW runtime and
     # Qt's Japanese catalogue (the same file on every platform).
     local dll
@@ -140,7 +190,9 @@ find_or_build_qt() {
 
 scripts/install-deps.sh build run windows
 find_or_build_qt
-scripts/windows-notices.sh "$qt" "$build_dir/notices"
+kestrin_version=$(sed -n 's/^project(Kestrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source_zip=$build_dir/kestrin-$kestrin_version-windows-x64-source.zip
+scripts/windows-notices.sh "$qt" "$qt_source" "$(basename "$source_zip")" "$build_dir/notices"
 # A build folder configured against another Qt is configured afresh: CMake keeps where it found Qt.
 fresh=()
 grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt" "$build_dir/CMakeCache.txt" 2>/dev/null || fresh=(--fresh)
@@ -189,7 +241,8 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" | iconv 
 
 rm -f "$build_dir"/kestrin-*-windows-x64.zip
 cmake --build "$build_dir" --target package >/dev/null
-zip=$(echo "$build_dir"/kestrin-*-windows-x64.zip)
+zip=$build_dir/kestrin-$kestrin_version-windows-x64.zip
+make_source_zip "$source_zip"
 wine_stop
-scripts/check-windows-zip.sh "$zip" "$build_dir/tests/windows" "$build_dir/installed-files.txt"
-echo "Built $zip"
+scripts/check-windows-zip.sh "$zip" "$source_zip" "$build_dir/tests/windows" "$build_dir/installed-files.txt"
+echo "Built $zip and $source_zip"
