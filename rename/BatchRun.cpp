@@ -14,55 +14,11 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <initializer_list>
 #include <new>
 #include <utility>
 
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sets text to the parts one after another, in the room text has where that is enough.
-void setJoined(QString &text, std::initializer_list<QStringView> parts)
-{
-    qsizetype size = 0;
-    for (const QStringView part : parts)
-        size += part.size();
-    text.resize(size);
-    QChar *out = text.data();
-    for (const QStringView part : parts)
-        out = std::copy(part.begin(), part.end(), out);
-}
-
-// The add's rule at place, over the names as text.
-NameRule addRule(const QString &text, AddPlace place)
-{
-    switch (place) {
-    case AddPlace::Front:
-        return [&text](const QString &name, QString &newName) {
-            setJoined(newName, { text, name });
-            return true;
-        };
-    case AddPlace::Back:
-        return [&text](const QString &name, QString &newName) {
-            setJoined(newName, { name, text });
-            return true;
-        };
-    case AddPlace::BeforeLastFour:
-        break;
-    }
-    // A name shorter than four characters makes the first part negative: a trapped failure.
-    return [&text](const QString &name, QString &newName) {
-        setJoined(newName,
-            { TextFunctions::leftChars(name, name.size() - 4), text,
-                TextFunctions::rightChars(name, 4) });
-        return true;
-    };
-}
-
-} // namespace
 
 BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view, const WorkClock &clock)
     : m_files(files)
@@ -136,7 +92,7 @@ void BatchRun::AddName(const RunFields &fields)
         runFiles(JoinedNames(text, front), added);
         return;
     }
-    runFiles(RuleNames(addRule(text, fields.addPlace), RuleNames::EmptyNameCheck::Off), added);
+    runFiles(RuleNames(addNameRule(text, fields.addPlace), RuleNames::EmptyNameCheck::Off), added);
 }
 
 void BatchRun::ConvName(const RunFields &fields)

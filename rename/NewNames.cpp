@@ -1,7 +1,10 @@
 #include "rename/NewNames.h"
 
 #include "platform/OperationError.h"
+#include "rename/TextFunctions.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 JoinedNames::JoinedNames(const QString &text, bool front)
@@ -47,4 +50,45 @@ NewNameBuilder::Built RuleNames::build(
     if (m_emptyNameCheck == EmptyNameCheck::On && m_newName.isEmpty())
         return Built::EmptyName;
     return renamable ? Built::Renamable : Built::Refused;
+}
+
+namespace {
+
+// Sets text to the parts one after another, in the room text has where that is enough.
+void setJoined(QString &text, std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    text.resize(size);
+    QChar *out = text.data();
+    for (const QStringView part : parts)
+        out = std::copy(part.begin(), part.end(), out);
+}
+
+} // namespace
+
+NameRule addNameRule(const QString &text, AddPlace place)
+{
+    switch (place) {
+    case AddPlace::Front:
+        return [&text](const QString &name, QString &newName) {
+            setJoined(newName, { text, name });
+            return true;
+        };
+    case AddPlace::Back:
+        return [&text](const QString &name, QString &newName) {
+            setJoined(newName, { name, text });
+            return true;
+        };
+    case AddPlace::BeforeLastFour:
+        break;
+    }
+    // A name shorter than four characters makes the first part negative: a trapped failure.
+    return [&text](const QString &name, QString &newName) {
+        setJoined(newName,
+            { TextFunctions::leftChars(name, name.size() - 4), text,
+                TextFunctions::rightChars(name, 4) });
+        return true;
+    };
 }

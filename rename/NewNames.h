@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileNamePool.h"
+#include "rename/RunFields.h"
 
 #include <QString>
 
@@ -49,6 +50,11 @@ private:
 // the last file's new name, whose room the rule may use. Throws OperationError for a trapped
 // failure.
 using NameRule = std::function<bool(const QString &oldName, QString &newName)>;
+
+// The add's rule at place, over the names as text: text in front of each name, behind it, or
+// before its last four characters. Where names join as units the run joins them instead (for a
+// text that makes every name one a file may take). text must outlive the rule.
+NameRule addNameRule(const QString &text, AddPlace place);
 
 class RuleNames final : public NewNameBuilder {
 public:

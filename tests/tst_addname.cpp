@@ -1,4 +1,5 @@
 // Adding a text in front of, behind, or before the last four characters of every name.
+#include "rename/NewNames.h"
 #include "tests/support/ClashReason.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RunHarness.h"
@@ -61,9 +62,21 @@ void TestAddName::buildsNewName()
     QFETCH(AddPlace, place);
     QFETCH(std::optional<QString>, expected);
 
+    // The rule over names as text, which an add takes where names do not join as units (Windows),
+    // builds the same name: on POSIX the run itself joins the units of such a text.
+    const QString text = u"_x"_s;
+    FileNamePool oldNames;
+    oldNames.append(QStringView(name));
+    FileNamePool newNames;
+    RuleNames rule(addNameRule(text, place), RuleNames::EmptyNameCheck::Off);
+    QCOMPARE(rule.build(oldNames, 0, newNames),
+        expected ? NewNameBuilder::Built::Renamable : NewNameBuilder::Built::Failed);
+    if (expected)
+        QCOMPARE(newNames.name(0), *expected);
+
     RunHarness h;
     QVERIFY(h.folder.create(name));
-    h.click(RunOperation::AddName, addFields(u"_x"_s, place));
+    h.click(RunOperation::AddName, addFields(text, place));
 
     if (!expected) {
         QCOMPARE(h.view.events, QStringList { kTrapped });
