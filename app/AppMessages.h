@@ -18,4 +18,8 @@ inline const QString kNoPaintThread
 inline const QString kTooFewDescriptors
     = QStringLiteral("Kestrin は同時に開けるファイルの数の上限が小さすぎるため終了します。");
 
+// On standard error when the limit on the program's address space leaves too little to start.
+inline const QString kTooLittleAddressSpace
+    = QStringLiteral("Kestrin は使えるメモリの上限が小さすぎるため終了します。");
+
 } // namespace AppMessages

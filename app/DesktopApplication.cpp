@@ -1,6 +1,7 @@
 #include "app/DesktopApplication.h"
 
 #include "app/AppMessages.h"
+#include "platform/AddressSpace.h"
 #include "platform/DescriptorLimit.h"
 #include "platform/FontWarmUp.h"
 
@@ -98,6 +99,13 @@ bool takeDescriptors()
 
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
 {
+    // Short of address space, Qt and fontconfig crash on the images and tables they cannot get,
+    // and Qt waits for ever for a thread that could not start. The idle window with its folder
+    // dialog open maps 56 MiB more than the program at this point (its threads sharing one heap):
+    // with less than twice that to spare, the program does not start.
+    constexpr qint64 kRoomToStart = qint64(128) << 20;
+    if (!fitAddressSpace(kRoomToStart))
+        endAtStart(AppMessages::kTooLittleAddressSpace);
     // The font configuration is read meanwhile, where its files may be open beside Qt's own.
     std::optional<FontWarmUp> fonts;
     if (takeDescriptors())

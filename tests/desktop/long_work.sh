@@ -345,6 +345,48 @@ no_thread_at_start() {
         "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime"
 }
 
+# The address space limited to $1 MiB from the start: the program either works, its run over a
+# small folder ending in its box and the program on request with status 0, or says that the limit
+# is too small and ends with status 1 before any window. Short of address space the toolkit and
+# the font configuration crash on what they cannot get, and Qt waits for ever for a thread whose
+# stack found no room.
+address_space_at_start() {
+    local files=100 status=0
+    make_folder
+    copy_program
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$stage/runtime" \
+        prlimit --as=$(($1 << 20)) "$stage/program/kestrin" 2>"$stage/stderr" &
+    pid=$!
+    window=
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        window=$(xdotool search --name '^Kestrin$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        kill -0 "$pid" 2>/dev/null && fail "neither a window nor an end within 30 s"
+        wait "$pid" || status=$?
+        [ "$status" -eq 1 ] || fail "status $status: $(head -c 300 "$stage/stderr")"
+        [ "$(cat "$stage/stderr")" = "Kestrin は使えるメモリの上限が小さすぎるため終了します。" ] \
+            || fail "the program said: $(cat "$stage/stderr")"
+        check_as_before
+        return
+    fi
+    xdotool windowfocus --sync "$window"
+    keys alt+d
+    local box
+    box=$(timeout 30 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
+        || fail "no box ended the run"
+    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
+        check_run_complete
+    else
+        check_as_before
+    fi
+    "$closewindow" "$box"
+    close_program
+}
+
 # Too few descriptors for the toolkit's threads: the program says so and ends before any window.
 too_few_descriptors() {
     make_folder
@@ -410,6 +452,11 @@ for limit in 10 12; do
     run_case "$limit descriptors at most" few_descriptors "$limit" "$limit"
 done
 run_case "8 descriptors at most" too_few_descriptors
+# Below 130 MiB the start crashed in the font configuration or aborted, up to 200 it waited for
+# ever for a thread; above the program's floor it works.
+for mib in 100 110 120 130 140 150 160 200 240 300; do
+    run_case "$mib MiB of address space from the start" address_space_at_start "$mib"
+done
 # Last, since it ends the display.
 run_case "the X server ended during a run" display_ended_during_run
 [ "$failures" -eq 0 ] || { echo "long_work: $failures cases failed" >&2; exit 1; }

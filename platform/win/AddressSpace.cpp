@@ -1,0 +1,8 @@
+#include "platform/AddressSpace.h"
+
+// Windows sets no limit on a process's address space (a job's limit is on committed memory,
+// which the toolkit meets as failed allocations like any other shortage).
+bool fitAddressSpace(qint64 /*room*/)
+{
+    return true;
+}
