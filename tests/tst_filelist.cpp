@@ -133,16 +133,19 @@ void TestFileList::leavesOutFolders()
     QCOMPARE(namesOf(list), QStringList { u"file"_s });
 }
 
+// Read again through the same handle, as a failed run reads its folder, the list shows what the
+// folder holds by then.
 void TestFileList::keepsNamesUntilReadAgain()
 {
     TestFolder folder;
     QVERIFY(folder.create({ u"a"_s, u"b"_s }));
+    const FolderHandle handle(folder.path());
     FolderFileList list;
-    list.read(FolderHandle(folder.path()));
+    list.read(handle);
     QVERIFY(QFile::rename(folder.path() + u"a"_s, folder.path() + u"c"_s));
     QVERIFY(QFile::remove(folder.path() + u"b"_s));
     QCOMPARE(namesOf(list), (QStringList { u"a"_s, u"b"_s }));
-    list.read(FolderHandle(folder.path()));
+    list.read(handle);
     QCOMPARE(namesOf(list), QStringList { u"c"_s });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 
+#include <QScopeGuard>
 #include <QString>
 
 #include <windows.h>
@@ -17,7 +18,13 @@
 // to its end.
 template <typename Visit> void readFolder(const FolderHandle &folder, Visit &&visit)
 {
-    const HANDLE dir = reinterpret_cast<HANDLE>(folder.native());
+    // A handle of its own for each listing, of the handle's folder (not by its path): Wine keeps
+    // what a handle's first listing found, and a restart there lists the same entries again.
+    const HANDLE dir = ReOpenFile(reinterpret_cast<HANDLE>(folder.native()), FILE_LIST_DIRECTORY,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_FLAG_BACKUP_SEMANTICS);
+    if (dir == INVALID_HANDLE_VALUE)
+        throw OperationError(qt_error_string(int(GetLastError())));
+    const auto closeDir = qScopeGuard([dir] { CloseHandle(dir); });
     const quint64 volume = folder.identity().volume;
     std::vector<char> buffer(64 * 1024);
     FILE_INFO_BY_HANDLE_CLASS infoClass = FileIdBothDirectoryRestartInfo;
