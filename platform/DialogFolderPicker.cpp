@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 QString DialogFolderPicker::pickFolder(const QString &start)
 {
-    // The dialog reads the toolkit's settings as it is made and writes them as it goes, so both
-    // happen without them.
+    // The dialog reads the toolkit's settings as it is made and writes them as it is destroyed:
+    // both steps run without them.
     std::unique_ptr<QFileDialog> dialog;
     withoutToolkitSettings([&] {
         dialog = std::make_unique<QFileDialog>(m_owner, u"フォルダを指定してください。"_s, start);
