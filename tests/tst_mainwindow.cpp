@@ -600,14 +600,8 @@ void MainWindowTest::undoOfManyMissingFilesListsTheFirstOnes()
     for (int i = 0; i < 1000; ++i)
         names.append(u"f%1.txt"_s.arg(i, 4, 10, QChar(u'0')));
     TestFolder folder;
-    QVERIFY(folder.create(names));
     Window w(m_programFolder.path());
-    w.chooseWorkFolder(folder.path());
-    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
-    w.click(u"cmdFrmmain(0)"_s);
-    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
-    for (const QString &name : names)
-        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+    QVERIFY(w.addThenRemoveEveryFile(folder, names));
 
     w.click(u"cmdUndo"_s);
 
@@ -636,14 +630,8 @@ void MainWindowTest::boxDetailsByKeys()
     for (int i = 0; i < 60; ++i)
         names.append(u"f%1.txt"_s.arg(i, 2, 10, QChar(u'0')));
     TestFolder folder;
-    QVERIFY(folder.create(names));
     Window w(m_programFolder.path());
-    w.chooseWorkFolder(folder.path());
-    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
-    w.click(u"cmdFrmmain(0)"_s);
-    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
-    for (const QString &name : names)
-        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+    QVERIFY(w.addThenRemoveEveryFile(folder, names));
 
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);

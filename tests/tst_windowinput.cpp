@@ -197,14 +197,8 @@ void WindowInputTest::returnPressesFocusedButtonOfBox()
     for (int i = 0; i < int(kFilesShownInBox) + 1; ++i)
         names.append(u"f%1.txt"_s.arg(i));
     TestFolder folder;
-    QVERIFY(folder.create(names));
     Window w(m_programFolder.path());
-    w.chooseWorkFolder(folder.path());
-    w.field(u"txtPosition(0)"_s)->setText(u"new_"_s);
-    w.click(u"cmdFrmmain(0)"_s);
-    QCOMPARE(w.closer.takeBoxes(), QStringList { kFinished });
-    for (const QString &name : names)
-        QVERIFY(QFile::remove(folder.path() + u"new_"_s + name));
+    QVERIFY(w.addThenRemoveEveryFile(folder, names));
 
     QStringList seen;
     w.closer.inspect = [&seen](QMessageBox &box) {

@@ -7,6 +7,7 @@
 # take-back or undo complete) and the program must end, or go on where input was all that came.
 # Outside work, SIGTERM ends the program at once; without a thread at the start, it says so.
 set -euo pipefail
+. "$(dirname "$0")/virtual_display.sh"
 program=$1
 closewindow=$2
 files=${KESTRIN_LONG_WORK_FILES:-150000}
@@ -63,15 +64,7 @@ wait_for_file() {
 }
 
 start_display() {
-    exec 3>"$stage/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$stage/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$stage/display")"
+    start_virtual_display "$stage" || { echo "long_work: the virtual display did not start" >&2; exit 1; }
 }
 
 stop_display() {

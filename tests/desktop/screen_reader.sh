@@ -5,6 +5,7 @@
 # each new count although the focus stays on a button or in the count field, and must be told of
 # the status bar's new name. Speech goes to no synthesizer: Orca's debug log records what it spoke.
 set -euo pipefail
+. "$(dirname "$0")/virtual_display.sh"
 
 fail() {
     echo "screen_reader: $*" >&2
@@ -133,15 +134,7 @@ touch "$stage/files/ka.jpg" "$stage/files/kb.jpg"
 cp "$program" "$stage/program/kestrin"
 printf '[DEFAULT]\r\nDEFAULTPATH=%s/\r\n' "$stage/files" >"$stage/program/Filepath.ini"
 
-exec 3>"$stage/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$stage/display" ] && break
-    sleep 0.1
-done
-[ -s "$stage/display" ] || fail "the virtual display did not start"
+start_virtual_display "$stage" || fail "the virtual display did not start"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(cat "$stage/display")" HOME="$stage/home" \
     XDG_RUNTIME_DIR="$stage/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 \

@@ -4,11 +4,14 @@
 // picker, and every message box closed as soon as it shows.
 #include "app/frmMain.h"
 #include "settings/ProgramPlaces.h"
+#include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/ScriptedFolderPicker.h"
+#include "tests/support/TestFolder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -112,6 +116,23 @@ public:
     {
         picker->answer = folder;
         click(QStringLiteral("cmdShowdlg"));
+    }
+
+    // Makes the next undo report every one of names as not put back: a folder of those files
+    // becomes the work folder, an add of "new_" renames them all (its box closed), and each
+    // renamed file is removed. False where the add did not complete or a file could not go.
+    bool addThenRemoveEveryFile(TestFolder &folder, const QStringList &names)
+    {
+        if (!folder.create(names))
+            return false;
+        chooseWorkFolder(folder.path());
+        field(QStringLiteral("txtPosition(0)"))->setText(QStringLiteral("new_"));
+        click(QStringLiteral("cmdFrmmain(0)"));
+        if (closer.takeBoxes() != QStringList { ExpectedOutputs::kFinished })
+            return false;
+        return std::all_of(names.begin(), names.end(), [&](const QString &name) {
+            return QFile::remove(folder.path() + QStringLiteral("new_") + name);
+        });
     }
 
     ScriptedFolderPicker *picker = nullptr;
