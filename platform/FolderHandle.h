@@ -65,6 +65,10 @@ inline constexpr bool kListingGivesBirthTimes = false;
 // the system names none.
 FileNameLimit fileNameLimit(const FolderHandle &folder);
 
+// Writes the open folder's entries, as its renames left them, to disk and returns once they are
+// there. Throws OperationError with the system's reason when it cannot.
+void syncFolderEntries(const FolderHandle &folder);
+
 // Which file the entry name of the open folder is now, as the file system reports it with one
 // status call: on POSIX its inode number and, where the file system keeps one, its birth time. A
 // link is not followed. Nothing when there is no such entry; throws OperationError with the

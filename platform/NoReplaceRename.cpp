@@ -12,3 +12,8 @@ FileNameLimit NoReplaceRename::nameLimit(const FolderHandle &folder) const
 {
     return fileNameLimit(folder);
 }
+
+void NoReplaceRename::syncFolder(const FolderHandle &folder)
+{
+    syncFolderEntries(folder);
+}

@@ -13,4 +13,5 @@ public:
     void rename(
         const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override;
     FileNameLimit nameLimit(const FolderHandle &folder) const override;
+    void syncFolder(const FolderHandle &folder) override;
 };

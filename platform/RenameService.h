@@ -22,4 +22,7 @@ public:
     // The longest name that the folder's file system holds: some drivers lose the file at a
     // longer name instead of refusing it.
     virtual FileNameLimit nameLimit(const FolderHandle &folder) const = 0;
+    // Returns once the renames made in folder are on disk, so that a loss of power loses none of
+    // them; throws OperationError with the reason when the system cannot confirm it.
+    virtual void syncFolder(const FolderHandle &folder) = 0;
 };

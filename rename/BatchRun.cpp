@@ -5,6 +5,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "rename/FileRun.h"
+#include "rename/FolderSync.h"
 #include "rename/NewNames.h"
 #include "rename/NumberText.h"
 #include "rename/RunMessages.h"
@@ -175,12 +176,12 @@ void BatchRun::cmdUndo_Click()
 {
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
         try {
-            const QList<NotPutBack> notPutBack
-                = undoRun(*lastRun, m_files, m_renamer, m_view, m_clock);
-            if (notPutBack.isEmpty()) {
-                m_view.showMessage(kFinished, kFinishedTitle, {});
+            const UndoOutcome undone = undoRun(*lastRun, m_files, m_renamer, m_view, m_clock);
+            if (undone.notPutBack.isEmpty()) {
+                m_view.showMessage(withSyncNote(kFinished, undone.unsynced), kFinishedTitle, {});
             } else {
-                const FileListMessage box = withNotPutBack(kUndoIncomplete, notPutBack);
+                const FileListMessage box = withNotPutBack(
+                    withSyncNote(kUndoIncomplete, undone.unsynced), undone.notPutBack);
                 m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
             }
         } catch (const OperationError &error) {

@@ -5,6 +5,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
+#include "rename/FolderSync.h"
 #include "rename/NewNames.h"
 #include "rename/RunMessages.h"
 #include "rename/RunState.h"
@@ -157,13 +158,14 @@ std::optional<FileRun::Outcome> FileRun::renameBuilt()
 
 void FileRun::complete()
 {
+    const QString unsynced = syncAfterRenames(m_renamer, m_folder);
     m_view.setStatus(kReady);
     m_view.setUndoEnabled(true);
     // Files the list leaves out for their names were not renamed: the user learns how many.
     const int unshown = m_files.unshownCount();
-    m_view.showMessage(
-        unshown == 0 ? kFinished : kFinished + u"\n\n"_s + kUnshownFiles.arg(unshown),
-        kFinishedTitle, {});
+    const QString finished
+        = unshown == 0 ? kFinished : kFinished + u"\n\n"_s + kUnshownFiles.arg(unshown);
+    m_view.showMessage(withSyncNote(finished, unsynced), kFinishedTitle, {});
 }
 
 void FileRun::trapped()
@@ -196,6 +198,8 @@ void FileRun::takeBack(const QString &message)
             notPutBack.append({ current.toString(), original.toString(), kOutOfMemory });
         }
     }
-    const FileListMessage box = withNotPutBack(message, notPutBack);
+    // Where nothing was renamed, nothing was put back either.
+    const QString unsynced = m_done > 0 ? syncAfterRenames(m_renamer, m_folder) : QString();
+    const FileListMessage box = withNotPutBack(withSyncNote(message, unsynced), notPutBack);
     m_view.showMessage(box.prompt, kErrorTitle, box.detailedText);
 }

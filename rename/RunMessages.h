@@ -29,6 +29,11 @@ inline const QString kEmptyName = QStringLiteral(
 // its limit (in bytes of the name's UTF-8, or in UTF-16 units where the file system counts those).
 inline const QString kNameTooLong = QStringLiteral(
     "ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更していません");
+// Follows the box's text after a run, a take-back or an undo whose renames were made but could not
+// be synced to disk, so that a loss of power might undo some of them; %1 is the system's reason.
+inline const QString kNotOnDisk = QStringLiteral(
+    "名前の変更がディスクに書き込まれたことを確認できませんでした。電源が切れると一部の変更が失"
+    "われることがあります（%1）");
 // Follows kRenameFailed when the memory ran short during the run, or is the undo's reason.
 inline const QString kOutOfMemory = QStringLiteral("メモリが足りません");
 // The work folder could not be read at the click; %1 is the folder, %2 the system's reason.

@@ -4,6 +4,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
 #include "platform/RenameService.h"
+#include "rename/FolderSync.h"
 #include "rename/NameFilter.h"
 #include "rename/RunMessages.h"
 #include "rename/RunState.h"
@@ -349,7 +350,7 @@ LastRunRecord recordCompletedRun(
     return record;
 }
 
-QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
+UndoOutcome undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
     RunView &view, const WorkClock &clock)
 {
     std::optional<FolderHandle> folder;
@@ -362,5 +363,7 @@ QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameSe
     // same names: none of them is the run's to rename.
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
-    return Undo(record, *folder, files, renamer, view, clock).run();
+    UndoOutcome outcome { Undo(record, *folder, files, renamer, view, clock).run(), {} };
+    outcome.unsynced = syncAfterRenames(renamer, *folder);
+    return outcome;
 }

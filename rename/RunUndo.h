@@ -47,9 +47,16 @@ struct LastRunRecord {
 LastRunRecord recordCompletedRun(
     const RunState &state, const FileList &files, const FileId &folderIdentity);
 
-// Puts every recorded file back under its old name and returns, in list order, the files it could
-// not put back. The folder is opened once, and everything goes through its handle; when it cannot
-// be opened, or its path now names another folder than the run's, nothing is renamed and
+// What an undo did not do: the files it could not put back, in list order, and why its renames
+// could not be confirmed on disk (empty when they were).
+struct UndoOutcome {
+    QList<NotPutBack> notPutBack;
+    QString unsynced;
+};
+
+// Puts every recorded file back under its old name, syncs the folder, and returns the files it
+// could not put back. The folder is opened once, and everything goes through its handle; when it
+// cannot be opened, or its path now names another folder than the run's, nothing is renamed and
 // OperationError says so, naming the folder. A file is renamed only while files finds under its
 // new name the file the run renamed, never where the file system cannot tell that file from
 // another; the list itself is not read again. Entries go in list order, except that one whose
@@ -58,5 +65,5 @@ LastRunRecord recordCompletedRun(
 // the undo has come when it takes long, by clock; its file clock, read again before the first
 // rename, tells how far the system time has been set back since the run, and a file known only
 // by a birth time within that much of the run's end is not renamed either.
-QList<NotPutBack> undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
+UndoOutcome undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
     RunView &view, const WorkClock &clock);

@@ -19,6 +19,10 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 // How a rename call fails: the system refuses it, or no memory is left for its work.
 enum class Fault { Refused, OutOfMemory };
 
+// The work whose end a test watches: a run that completes, one taken back after its third rename,
+// one refused before its first, and the undo of a completed run.
+enum class WorkEnd { Completed, TakenBack, RefusedAtOnce, Undone };
+
 // The real file list, except that no memory is left for the read, or for the run's copy of the
 // names.
 class ShortOfMemoryFileList final : public FileList {
@@ -53,6 +57,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(WorkEnd)
 
 class TestBatchRun : public QObject {
     Q_OBJECT
@@ -73,6 +78,8 @@ private slots:
     void memoryShortBeforeTheFirstRenameRenamesNothing();
     void captionWithoutSeparatorGetsOne();
     void handlesMoreFilesThanSixteenBitCounts();
+    void folderIsSyncedAfterTheLastRenameBeforeTheBox_data();
+    void folderIsSyncedAfterTheLastRenameBeforeTheBox();
 };
 
 void TestBatchRun::failedRenameIsTakenBackNewestFirst_data()
@@ -360,6 +367,68 @@ void TestBatchRun::handlesMoreFilesThanSixteenBitCounts()
     QVERIFY(std::all_of(
         names.begin(), names.end(), [](const QString &n) { return n.startsWith(u"renamed-"_s); }));
     QCOMPARE(h.run.state().arrOldname.count(), count);
+}
+
+void TestBatchRun::folderIsSyncedAfterTheLastRenameBeforeTheBox_data()
+{
+    QTest::addColumn<WorkEnd>("work");
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<QStringList>("events"); // "sync after <n> renames" among what the user sees
+
+    const QString note = u"\n\n名前の変更がディスクに書き込まれたことを確認できませんでした。電源が"
+                         u"切れると一部の変更が失われることがあります（injected sync failure）"_s;
+    const QString trapped = trappedAt(u"c.txt → _c.txt"_s, u"injected failure"_s);
+    for (const bool fails : { false, true }) {
+        const QString tail = fails ? note : QString();
+        const char *const how = fails ? ", the sync failing" : "";
+        QTest::addRow("run completed%s", how)
+            << WorkEnd::Completed << fails
+            << QStringList { u"sync after 3 renames"_s, kReady, kUndoOn, kFinished + tail };
+        // The take-back's two renames back come before the sync.
+        QTest::addRow("run taken back%s", how)
+            << WorkEnd::TakenBack << fails
+            << QStringList { u"sync after 5 renames"_s, trapped + tail };
+        QTest::addRow("undo%s", how)
+            << WorkEnd::Undone << fails
+            << QStringList { u"sync after 6 renames"_s, kFinished + tail, kUndoOff };
+    }
+    // Nothing renamed, nothing to sync.
+    QTest::newRow("run refused before its first rename")
+        << WorkEnd::RefusedAtOnce << true
+        << QStringList { trappedAt(u"a.txt → _a.txt"_s,
+               u"ファイルシステムの上限（5）より長い名前になるため、どのファイルの名前も変更して"
+               u"いません"_s) };
+}
+
+// The box that reports a work's end tells what is on disk: the folder is synced after the work's
+// last rename and before the box, and a sync that fails is said in the box.
+void TestBatchRun::folderIsSyncedAfterTheLastRenameBeforeTheBox()
+{
+    QFETCH(WorkEnd, work);
+    QFETCH(bool, syncFails);
+    QFETCH(QStringList, events);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(kThree));
+    if (work == WorkEnd::TakenBack)
+        h.renamer.failAt = { 3 };
+    if (work == WorkEnd::RefusedAtOnce)
+        h.renamer.limit = FileNameLimit { 5 };
+    h.renamer.onSync
+        = [&] { h.view.events.append(u"sync after %1 renames"_s.arg(h.renamer.calls.size())); };
+    const auto failSync = [&] {
+        if (syncFails)
+            h.renamer.syncFailure = u"injected sync failure"_s;
+    };
+    if (work != WorkEnd::Undone)
+        failSync();
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    if (work == WorkEnd::Undone) {
+        QCOMPARE(h.view.takeEvents().first(), u"sync after 3 renames"_s);
+        failSync();
+        h.run.cmdUndo_Click();
+    }
+    QCOMPARE(h.view.events, events);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

@@ -171,3 +171,11 @@ FileNameLimit fileNameLimit(const FolderHandle &folder)
 #endif
     return names;
 }
+
+void syncFolderEntries(const FolderHandle &folder)
+{
+    // The folder's own descriptor: its entries are its data (on ext4, the journal's commit that
+    // holds the renames). Where the file system keeps nothing to write (tmpfs) it returns at once.
+    if (fsync(int(folder.native())) != 0)
+        throw OperationError(qt_error_string(errno));
+}

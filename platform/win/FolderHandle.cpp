@@ -68,3 +68,19 @@ FileNameLimit fileNameLimit(const FolderHandle &folder)
         return FileNameLimit { std::numeric_limits<qsizetype>::max(), true };
     return FileNameLimit { qsizetype(limit), true };
 }
+
+void syncFolderEntries(const FolderHandle &folder)
+{
+    // FlushFileBuffers takes a handle with the right to write, and the folder's own handle only
+    // lists: a second handle to the same folder is opened from it with the right to add files,
+    // which whoever renames files in the folder holds, so no elevation is needed.
+    const HANDLE writable = ReOpenFile(reinterpret_cast<HANDLE>(folder.native()), FILE_ADD_FILE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_FLAG_BACKUP_SEMANTICS);
+    if (writable == INVALID_HANDLE_VALUE)
+        throw OperationError(qt_error_string(int(GetLastError())));
+    const bool flushed = FlushFileBuffers(writable);
+    const DWORD error = GetLastError();
+    CloseHandle(writable);
+    if (!flushed)
+        throw OperationError(qt_error_string(int(error)));
+}

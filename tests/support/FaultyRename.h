@@ -14,7 +14,8 @@
 // included) fail without touching the disk, and those in outOfMemoryAt throw std::bad_alloc.
 // calls records every request as "old → new". beforeCall, when set, runs before each call with
 // its number: a test changes the disk there, between two renames, as another process could. The
-// name limit is the file system's unless limit says otherwise.
+// name limit is the file system's unless limit says otherwise. Each sync of the folder runs
+// onSync first, and fails with syncFailure as its reason where that is set.
 class FaultyRename final : public RenameService {
 public:
     void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override
@@ -33,12 +34,22 @@ public:
     {
         return limit ? *limit : m_real.nameLimit(folder);
     }
+    void syncFolder(const FolderHandle &folder) override
+    {
+        if (onSync)
+            onSync();
+        if (syncFailure)
+            throw OperationError(*syncFailure);
+        m_real.syncFolder(folder);
+    }
 
     QSet<int> failAt;
     QSet<int> outOfMemoryAt; // calls that find no memory for their work
     std::optional<FileNameLimit> limit; // the name limit reported instead of the file system's
     QStringList calls;
     std::function<void(int call)> beforeCall;
+    std::function<void()> onSync;
+    std::optional<QString> syncFailure;
 
 private:
     NoReplaceRename m_real;
