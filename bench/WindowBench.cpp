@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kSteps = 2; // the run, then its undo
 const char *const kStepNames[kSteps] = { "Window add", "Window undo" };
+const char *const kSyncNames[kSteps] = { "sync add", "sync undo" };
 
 // A forked child maps each page of code again as it first runs it, many pages at a time: running
 // the job once over a folder of one file inside the case's folder (which the listing skips, as a
@@ -52,6 +53,10 @@ std::function<bool(const std::string &)> restored(int count)
     return [count](const std::string &folder) { return holdsExactly(folder, sampleNames(count)); };
 }
 
+// The floor's steps: its run and undo, each followed by the sync of the folder that the window
+// makes before its box, timed on its own.
+enum FloorStep { FloorRun, FloorRunSync, FloorUndo, FloorUndoSync, FloorSteps };
+
 // The floor's run and undo in one child: the folder stays open and the run's listing is kept for
 // the undo, as a program keeps what it renamed.
 std::vector<Sample> measureFloor(const std::string &base, int count)
@@ -69,8 +74,10 @@ std::vector<Sample> measureFloor(const std::string &base, int count)
              *dir = BareFolder::openFolder(folder);
              *listed = FloorJobs::rename(*dir, addPrefix, FloorJobs::Order::Readdir);
          },
+            [=](const std::string &) { fsync(*dir); },
+            [=](const std::string &) { FloorJobs::undo(*dir, *listed, addPrefix); },
             [=](const std::string &) {
-                FloorJobs::undo(*dir, *listed, addPrefix);
+                fsync(*dir);
                 close(*dir);
             } },
         restored(count));
@@ -173,7 +180,9 @@ bool runWindowBench(
                 "where the three differ, for the kernel's share varies from run to run by more;\n"
                 "rise: the largest peak above the idle window or the child's start, for the undo\n"
                 "over the run and the undo; faults: median page faults; updates: progress shown\n"
-                "in the last window run.\n");
+                "in the last window run. The window syncs the folder after the last rename of\n"
+                "each, before its box; the floor's sync after its run and after its undo is timed\n"
+                "on its own (sync rows).\n");
     std::printf("%-11s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
         "cpu ms f/E/W", "cpu ratio E/f W/f", "min E/f W/f", "user ms f/E/W", "wall W/f",
         "rise B/file f/E/W", "faults f/E/W", "updates");
@@ -181,6 +190,7 @@ bool runWindowBench(
     for (const int size : sizes) {
         enum { Floor, Engine, Window, Kinds };
         Column columns[Kinds][kSteps];
+        Column syncs[kSteps]; // the floor's sync after its run and after its undo
         int updates[kSteps] = {};
         bool ok = true;
         const auto add = [&](int kind, const std::vector<Sample> &samples) {
@@ -192,9 +202,13 @@ bool runWindowBench(
         for (int run = 0; run < repeat; ++run) {
             for (int turn = 0; turn < Kinds; ++turn) {
                 switch ((run + turn) % Kinds) {
-                case Floor:
-                    add(Floor, measureFloor(base, size));
+                case Floor: {
+                    const std::vector<Sample> samples = measureFloor(base, size);
+                    add(Floor, { samples[FloorRun], samples[FloorUndo] });
+                    syncs[0].add(samples[FloorRunSync]);
+                    syncs[1].add(samples[FloorUndoSync]);
                     break;
+                }
                 case Engine:
                     add(Engine, measureEngine(base, size));
                     break;
@@ -229,6 +243,22 @@ bool runWindowBench(
                 median(e.userMs), median(w.userMs), median(w.ms) / median(f.ms),
                 f.riseKiB * perFile, e.riseKiB * perFile, w.riseKiB * perFile, median(f.faults),
                 median(e.faults), median(w.faults), updates[step]);
+        }
+        // The sync's cost beside what its work costs the floor, and how far that work's own times
+        // spread between repeats (the largest over the least).
+        for (int step = 0; ok && step < kSteps; ++step) {
+            const Column &work = columns[Floor][step];
+            const Column &sync = syncs[step];
+            const auto spread = [](const std::vector<double> &values) {
+                const auto [least, most] = std::minmax_element(values.begin(), values.end());
+                return *most / *least;
+            };
+            std::printf("%-11s %7d   floor's sync: cpu %.1f ms, wall %.1f ms; with it the floor's "
+                        "cpu x%.3f, wall x%.3f; the floor's own spread cpu x%.2f, wall x%.2f\n",
+                kSyncNames[step], size, median(sync.cpuMs), median(sync.ms),
+                (median(work.cpuMs) + median(sync.cpuMs)) / median(work.cpuMs),
+                (median(work.ms) + median(sync.ms)) / median(work.ms), spread(work.cpuMs),
+                spread(work.ms));
         }
         std::fflush(stdout);
     }
