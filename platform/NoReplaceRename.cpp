@@ -1,6 +1,7 @@
 #include "platform/NoReplaceRename.h"
 
 #include "platform/FolderHandle.h"
+#include "platform/WorkConfinement.h"
 
 void NoReplaceRename::rename(
     const FolderHandle &folder, NativeFileName oldName, NativeFileName newName)
@@ -11,6 +12,11 @@ void NoReplaceRename::rename(
 FileNameLimit NoReplaceRename::nameLimit(const FolderHandle &folder) const
 {
     return fileNameLimit(folder);
+}
+
+void NoReplaceRename::confineWork(const FolderHandle &folder)
+{
+    confineThreadToFolder(folder);
 }
 
 void NoReplaceRename::syncFolder(const FolderHandle &folder)

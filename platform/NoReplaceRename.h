@@ -13,5 +13,6 @@ public:
     void rename(
         const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override;
     FileNameLimit nameLimit(const FolderHandle &folder) const override;
+    void confineWork(const FolderHandle &folder) override;
     void syncFolder(const FolderHandle &folder) override;
 };

@@ -22,6 +22,10 @@ public:
     // The longest name that the folder's file system holds: some drivers lose the file at a
     // longer name instead of refusing it.
     virtual FileNameLimit nameLimit(const FolderHandle &folder) const = 0;
+    // Called on the thread that does a click's work once it has opened folder, before its first
+    // rename: the work renames only there. The real service confines the thread to folder where
+    // the system can (confineThreadToFolder).
+    virtual void confineWork(const FolderHandle &folder) = 0;
     // Returns once the renames made in folder are on disk, so that a loss of power loses none of
     // them; throws OperationError with the reason when the system cannot confirm it.
     virtual void syncFolder(const FolderHandle &folder) = 0;

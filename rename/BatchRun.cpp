@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderHandle.h"
 #include "platform/OperationError.h"
+#include "platform/RenameService.h"
 #include "rename/FileRun.h"
 #include "rename/FolderSync.h"
 #include "rename/NewNames.h"
@@ -56,6 +57,7 @@ void BatchRun::cmdFrmmain_Click(
     }
     m_folder = &*folder;
     const auto closeFolder = qScopeGuard([this] { m_folder = nullptr; });
+    m_renamer.confineWork(*folder);
 
     switch (operation) {
     case RunOperation::AddName:

@@ -363,6 +363,7 @@ UndoOutcome undoRun(const LastRunRecord &record, FileList &files, RenameService 
     // same names: none of them is the run's to rename.
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
+    renamer.confineWork(*folder);
     UndoOutcome outcome { Undo(record, *folder, files, renamer, view, clock).run(), {} };
     outcome.unsynced = syncAfterRenames(renamer, *folder);
     return outcome;

@@ -1,10 +1,13 @@
 // On a real exFAT image mounted through FUSE, where the file system behaves as on a USB stick
 // under Linux: every entry reports the same made-up inode number, each letter case of a name its
 // own inode, and no birth time. Runs only as root with /dev/fuse and the exFAT tools installed;
-// skips itself everywhere else.
+// skips itself everywhere else. Each work runs on a thread of its own, as in the window, confined
+// to its folder where the kernel offers it.
 #include "platform/FolderFileList.h"
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
+#include "platform/OperationError.h"
+#include "platform/WorkConfinement.h"
 #include "rename/BatchRun.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
@@ -12,6 +15,7 @@
 #include "tests/support/SystemTools.h"
 #include "tests/support/TextName.h"
 #include "tests/support/Utf16NameLimitCases.h"
+#include "tests/support/WorkThread.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,7 @@ private slots:
     void undoRefusesWhereNothingTellsFilesApart();
     void namesAreMeasuredInUtf16Units_data();
     void namesAreMeasuredInUtf16Units();
+    void wholeWorkSucceedsOnConfinedThreads();
 
 private:
     QTemporaryDir m_dir;
@@ -91,8 +96,18 @@ void TestFuseExfat::caseOnlyRenameGoesThrough()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("photo") == 5);
     file.close();
 
-    QVERIFY_THROWS_NO_EXCEPTION(NoReplaceRename().rename(
-        FolderHandle(m_work), TextName(u"photo.jpg"_s), TextName(u"Photo.JPG"_s)));
+    // Through a temporary name, which the confinement allows as it allows the rename itself.
+    QString failure;
+    onWorkThread([&] {
+        try {
+            const FolderHandle folder(m_work);
+            confineThreadToFolder(folder);
+            NoReplaceRename().rename(folder, TextName(u"photo.jpg"_s), TextName(u"Photo.JPG"_s));
+        } catch (const OperationError &error) {
+            failure = error.reason();
+        }
+    });
+    QCOMPARE(failure, QString());
 
     QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList { u"Photo.JPG"_s });
     QFile renamed(m_work + u"Photo.JPG"_s);
@@ -111,10 +126,10 @@ void TestFuseExfat::undoRefusesWhereNothingTellsFilesApart()
     NoReplaceRename renamer;
     RecordingView view;
     BatchRun run(files, renamer, view);
-    run.cmdFrmmain_Click(RunOperation::AddName, m_work, addFields(u"_"_s));
+    onWorkThread([&] { run.cmdFrmmain_Click(RunOperation::AddName, m_work, addFields(u"_"_s)); });
     QCOMPARE(view.takeEvents(), ExpectedOutputs::kCompleted);
 
-    run.cmdUndo_Click();
+    onWorkThread([&] { run.cmdUndo_Click(); });
 
     QCOMPARE(QDir(m_work).entryList(QDir::Files), (QStringList { u"_a.txt"_s, u"_b.txt"_s }));
     const QString reason = u"（"_s + ExpectedOutputs::kCannotTellSinceRun + u"）"_s;
@@ -132,6 +147,19 @@ void TestFuseExfat::namesAreMeasuredInUtf16Units_data()
 void TestFuseExfat::namesAreMeasuredInUtf16Units()
 {
     Utf16NameLimitCases::checkRun(m_work);
+}
+
+// The run's renames go by check and rename, for exFAT has no hard links; its undo refuses, as
+// above.
+void TestFuseExfat::wholeWorkSucceedsOnConfinedThreads()
+{
+    const QStringList names { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
+    for (const QString &name : names)
+        QVERIFY(QFile(m_work + name).open(QIODevice::WriteOnly));
+    QStringList added;
+    for (const QString &name : names)
+        added.append(u"_"_s + name);
+    checkWholeWorkOnWorkThreads(m_work, m_mount + u'/', names, undoThatCannotTell(names), added);
 }
 
 QTEST_GUILESS_MAIN(TestFuseExfat)

@@ -2,7 +2,8 @@
 // and give it a new birth time; NTFS through ntfs-3g, which gives statx no birth time but keeps
 // the creation time as an extended attribute; and FAT, whose names have a length limit. Each runs
 // only as root with what its mount needs (/dev/fuse, mkntfs and ntfs-3g, mkfs.vfat and a FAT
-// driver), and skips itself elsewhere.
+// driver), and skips itself elsewhere. Each work runs on a thread of its own, as in the window,
+// confined to its folder where the kernel offers it.
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
 #include "rename/BatchRun.h"
@@ -11,6 +12,7 @@
 #include "tests/support/RunHarness.h"
 #include "tests/support/SystemTools.h"
 #include "tests/support/Utf16NameLimitCases.h"
+#include "tests/support/WorkThread.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,23 @@ struct RealRun {
     RecordingView view;
     BatchRun run { files, renamer, view };
 };
+
+// A run, a take-back and an undo in a fresh folder "whole" of the volume at root, each on a
+// work thread confined to that folder where the kernel offers it. Where the volume tells the
+// run's files from newcomers, the undo puts back every file.
+void checkWholeWorkIn(const QString &root, bool tellsFilesApart = true)
+{
+    const QString whole = root + u"whole/"_s;
+    QVERIFY(QDir().mkpath(whole));
+    QVERIFY(createFiles(whole, kThree));
+    QStringList added;
+    for (const QString &name : kThree)
+        added.append(u"_"_s + name);
+    if (tellsFilesApart)
+        checkWholeWorkOnWorkThreads(whole, root, kThree, { kFinished, kUndoOff }, kThree);
+    else
+        checkWholeWorkOnWorkThreads(whole, root, kThree, undoThatCannotTell(kThree), added);
+}
 
 // An image file of sizeMiB in dir, made by mkfs with arguments (the image's path last).
 std::optional<QString> makeImage(
@@ -133,12 +152,13 @@ void TestMountedVolumes::overlayUndoPutsBackCopiedUpFiles()
     const QString work = merged + u'/';
 
     RealRun r;
-    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s));
+    onWorkThread([&] { r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s)); });
     QCOMPARE(r.view.takeEvents(), kCompleted);
-    r.run.cmdUndo_Click();
+    onWorkThread([&] { r.run.cmdUndo_Click(); });
 
     QCOMPARE(r.view.events, (QStringList { kFinished, kUndoOff }));
     QCOMPARE(namesIn(work), kThree);
+    checkWholeWorkIn(work);
 }
 
 // ntfs-3g gives stable MFT numbers as inodes and the creation time as system.ntfs_crtime: the
@@ -155,16 +175,17 @@ void TestMountedVolumes::ntfsUndoTellsTheRunsFilesFromNewcomers()
     QVERIFY(createFiles(work, kThree));
 
     RealRun r;
-    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s));
+    onWorkThread([&] { r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(u"_"_s)); });
     QCOMPARE(r.view.takeEvents(), kCompleted);
     QVERIFY(QFile::remove(work + u"_b.txt"_s));
     QVERIFY(createFiles(work, { u"_b.txt"_s }));
-    r.run.cmdUndo_Click();
+    onWorkThread([&] { r.run.cmdUndo_Click(); });
 
     QCOMPARE(namesIn(work), (QStringList { u"_b.txt"_s, u"a.txt"_s, u"c.txt"_s }));
     QCOMPARE(r.view.events,
         (QStringList {
             kUndoIncomplete + u"\n_b.txt → b.txt（"_s + kReplacedSinceRun + u"）"_s, kUndoOff }));
+    checkWholeWorkIn(work);
 }
 
 void TestMountedVolumes::ntfsNamesAreMeasuredInUtf16Units_data()
@@ -206,7 +227,7 @@ void TestMountedVolumes::fatNameOverTheLimitRenamesNothing()
 
     RealRun r;
     const QString text(251, u'x'); // 256 characters with "a.txt"
-    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(text));
+    onWorkThread([&] { r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(text)); });
 
     QCOMPARE(namesIn(work), kThree);
     QCOMPARE(r.view.events.size(), 1);
@@ -214,6 +235,8 @@ void TestMountedVolumes::fatNameOverTheLimitRenamesNothing()
         r.view.events.first().startsWith(
             trappedAt(u"a.txt → "_s + text + u"a.txt"_s, u"ファイルシステムの上限（"_s).chopped(1)),
         qPrintable(r.view.events.first()));
+    // Nothing on FAT tells the run's files from newcomers of their names.
+    checkWholeWorkIn(work, false);
 }
 
 QTEST_GUILESS_MAIN(TestMountedVolumes)

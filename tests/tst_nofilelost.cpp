@@ -36,6 +36,7 @@ public:
     {
         return faulty.nameLimit(folder);
     }
+    void confineWork(const FolderHandle &folder) override { faulty.confineWork(folder); }
     void syncFolder(const FolderHandle &folder) override { faulty.syncFolder(folder); }
 
     FaultyRename faulty;

@@ -6,6 +6,7 @@
 #include "platform/FolderHandle.h"
 #include "platform/NoReplaceRename.h"
 #include "platform/OperationError.h"
+#include "platform/WorkConfinement.h"
 #include "platform/posix/FolderReader.h"
 #include "tests/support/ExpectedOutputs.h"
 #include "tests/support/FaultyFileList.h"
@@ -13,6 +14,7 @@
 #include "tests/support/SystemTools.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TextName.h"
+#include "tests/support/WorkThread.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -44,9 +46,64 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 // A second path to a folder, other than its own.
 enum class SecondPath { Symlink, BindMount, CaseVariant };
 
+// What a thread tries beside a work folder "files" that holds "a" and the folder "sub", in the
+// temporary folder that also holds the folder "other" with the file "s".
+enum class Change {
+    RenameWithin,
+    MakeWithin,
+    RemoveWithin,
+    RenameToTheParent,
+    RenameIntoAnotherFolder,
+    RenameIntoASubfolder,
+    RenameIntoIt,
+    RenameInAnotherFolder,
+    MakeInAnotherFolder,
+    RemoveInAnotherFolder,
+    LinkIntoAnotherFolder,
+};
+
+// Makes the change; 0 or the errno of the call that failed.
+int makeChange(Change change, const TestFolder &folder)
+{
+    const QByteArray work = QFile::encodeName(folder.path());
+    const QByteArray other = QFile::encodeName(folder.beside(u"other/"_s));
+    const QByteArray parent = QFile::encodeName(folder.beside(QString()));
+    const auto status = [](int result) { return result == 0 ? 0 : errno; };
+    const auto make = [&](const QByteArray &path) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd < 0 ? errno : status(::close(fd));
+    };
+    switch (change) {
+    case Change::RenameWithin:
+        return status(::rename(work + "a", work + "b"));
+    case Change::MakeWithin:
+        return make(work + "new");
+    case Change::RemoveWithin:
+        return status(::unlink(work + "a"));
+    case Change::RenameToTheParent:
+        return status(::rename(work + "a", parent + "a"));
+    case Change::RenameIntoAnotherFolder:
+        return status(::rename(work + "a", other + "a"));
+    case Change::RenameIntoASubfolder:
+        return status(::rename(work + "a", work + "sub/a"));
+    case Change::RenameIntoIt:
+        return status(::rename(other + "s", work + "s"));
+    case Change::RenameInAnotherFolder:
+        return status(::rename(other + "s", other + "t"));
+    case Change::MakeInAnotherFolder:
+        return make(other + "new");
+    case Change::RemoveInAnotherFolder:
+        return status(::unlink(other + "s"));
+    case Change::LinkIntoAnotherFolder:
+        return status(::link(work + "a", other + "a"));
+    }
+    return EINVAL;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SecondPath)
+Q_DECLARE_METATYPE(Change)
 
 class TestPlatformPosix : public QObject {
     Q_OBJECT
@@ -82,6 +139,9 @@ private slots:
     void newNameIsEncodedAsQtEncodesIt();
     void undoGoesByTheFileClockWhateverTheFolderTime_data();
     void undoGoesByTheFileClockWhateverTheFolderTime();
+    void confinedThreadChangesNothingBeyondItsFolder_data();
+    void confinedThreadChangesNothingBeyondItsFolder();
+    void wholeWorkSucceedsOnConfinedThreads();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -616,6 +676,76 @@ void TestPlatformPosix::undoGoesByTheFileClockWhateverTheFolderTime()
         (QStringList { ExpectedOutputs::kUndoIncomplete + u"\n_b.txt → b.txt（"_s
                 + ExpectedOutputs::kReplacedSinceRun + u"）"_s,
             ExpectedOutputs::kUndoOff }));
+}
+
+void TestPlatformPosix::confinedThreadChangesNothingBeyondItsFolder_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("rename within the folder") << Change::RenameWithin << true;
+    QTest::newRow("make a file in the folder") << Change::MakeWithin << true;
+    QTest::newRow("remove a file in the folder") << Change::RemoveWithin << true;
+    QTest::newRow("rename out to the folder's parent") << Change::RenameToTheParent << false;
+    QTest::newRow("rename into another folder") << Change::RenameIntoAnotherFolder << false;
+    QTest::newRow("rename into a folder inside it") << Change::RenameIntoASubfolder << false;
+    QTest::newRow("rename from another folder into it") << Change::RenameIntoIt << false;
+    QTest::newRow("rename in another folder") << Change::RenameInAnotherFolder << false;
+    QTest::newRow("make a file in another folder") << Change::MakeInAnotherFolder << false;
+    QTest::newRow("remove a file in another folder") << Change::RemoveInAnotherFolder << false;
+    QTest::newRow("link a file into another folder") << Change::LinkIntoAnotherFolder << false;
+}
+
+// A work thread confined to its folder can change entries there and nowhere else; the thread
+// that made it, like the window's, is not confined, and neither confines itself.
+void TestPlatformPosix::confinedThreadChangesNothingBeyondItsFolder()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, allowed);
+    if (!workThreadsAreConfined())
+        QSKIP("the kernel offers no Landlock that governs renames");
+    TestFolder folder;
+    QVERIFY(folder.create(u"a"_s));
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
+    QVERIFY(QDir(folder.beside(QString())).mkdir(u"other"_s));
+    QVERIFY(QFile(folder.beside(u"other/s"_s)).open(QIODevice::WriteOnly));
+    const QStringList before = folder.names();
+    const QStringList otherBefore = QDir(folder.beside(u"other"_s)).entryList(QDir::Files);
+
+    const FolderHandle handle(folder.path());
+    QVERIFY(!confineThreadToFolder(handle)); // the test's main thread
+    bool confined = false;
+    int error = 0;
+    onWorkThread([&] {
+        confined = confineThreadToFolder(handle);
+        error = makeChange(change, folder);
+    });
+
+    QVERIFY(confined);
+    if (allowed) {
+        QCOMPARE(error, 0);
+        return;
+    }
+    QVERIFY2(error == EACCES || error == EXDEV, qPrintable(qt_error_string(error)));
+    QCOMPARE(folder.names(), before);
+    QCOMPARE(QDir(folder.beside(u"other"_s)).entryList(QDir::Files), otherBefore);
+    QCOMPARE(makeChange(change, folder), 0);
+}
+
+// A run, a take-back and an undo do everything they do on threads confined to the work folder:
+// the no-replace rename, the undo's status calls, the name limit, and a link renamed as itself.
+void TestPlatformPosix::wholeWorkSucceedsOnConfinedThreads()
+{
+    TestFolder folder;
+    QVERIFY(folder.create(kThree));
+    const QString target = folder.beside(u"target.txt"_s);
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(target, folder.path() + u"link.txt"_s));
+    const QStringList names = kThree + QStringList { u"link.txt"_s };
+
+    checkWholeWorkOnWorkThreads(folder.path(), folder.beside(QString()), names,
+        { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }, names);
+    QCOMPARE(QFileInfo(folder.path() + u"link.txt"_s).symLinkTarget(), target);
+    QCOMPARE(folder.escaped(), QStringList { u"target.txt"_s });
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

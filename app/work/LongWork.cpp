@@ -107,6 +107,8 @@ void LongWork::runOnThread(const std::function<void()> &work)
         m_workRunning = true;
         m_unattended = false;
     }
+    // A new thread for each work: the work may confine its thread to its own folder for good,
+    // which must hold neither the window's thread nor a later work in another folder.
     std::thread thread;
     try {
         thread = std::thread(body);

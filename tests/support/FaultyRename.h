@@ -15,7 +15,8 @@
 // calls records every request as "old → new". beforeCall, when set, runs before each call with
 // its number: a test changes the disk there, between two renames, as another process could. The
 // name limit is the file system's unless limit says otherwise. Each sync of the folder runs
-// onSync first, and fails with syncFailure as its reason where that is set.
+// onSync first, and fails with syncFailure as its reason where that is set. The confinement is the
+// real one.
 class FaultyRename final : public RenameService {
 public:
     void rename(const FolderHandle &folder, NativeFileName oldName, NativeFileName newName) override
@@ -34,6 +35,7 @@ public:
     {
         return limit ? *limit : m_real.nameLimit(folder);
     }
+    void confineWork(const FolderHandle &folder) override { m_real.confineWork(folder); }
     void syncFolder(const FolderHandle &folder) override
     {
         if (onSync)
