@@ -115,18 +115,23 @@ std::optional<FileRun::Outcome> FileRun::buildNewNames(
         }
         // A name a file may take is measured in the system's form, a refused one as text. A name
         // that stays as it is fits, whatever its length in the limit's units.
+        const NativeFileName newName = newNames.at(m_reached);
         const qsizetype length = built == Built::Refused ? m_limit.lengthOf(builder.newText())
-                                                         : m_limit.lengthOf(newNames.at(m_reached));
-        if (length > m_limit.length && newNames.at(m_reached) != oldNames.at(m_reached))
-            return tooLong(builder.oldText(), builder.newText());
+                                                         : m_limit.lengthOf(newName);
+        if (length > m_limit.length && newName != oldNames.at(m_reached))
+            return notHeld(builder.oldText(), builder.newText(), kNameTooLong.arg(m_limit.length));
+        // A refused name is never given: its rename fails and the run is taken back.
+        if (built != Built::Refused && !m_limit.holdsCharactersOf(newName)
+            && newName != oldNames.at(m_reached))
+            return notHeld(builder.oldText(), builder.newText(), kNameNotHeld);
     }
     return std::nullopt;
 }
 
-FileRun::Outcome FileRun::tooLong(const QString &oldName, const QString &newName)
+FileRun::Outcome FileRun::notHeld(
+    const QString &oldName, const QString &newName, const QString &reason)
 {
-    m_trapMessage
-        += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, kNameTooLong.arg(m_limit.length));
+    m_trapMessage += u"\n\n"_s + kRenameFailedFile.arg(oldName, newName, reason);
     return Outcome::Trapped;
 }
 

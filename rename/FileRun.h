@@ -40,7 +40,8 @@ private:
     std::optional<Outcome> buildNewNames(NewNameBuilder &builder, qsizetype unitsAdded);
     // Renames the files whose new names are built, up to the first failure.
     std::optional<Outcome> renameBuilt();
-    Outcome tooLong(const QString &oldName, const QString &newName);
+    // Stops the run before its first rename at a new name that the file system cannot hold.
+    Outcome notHeld(const QString &oldName, const QString &newName, const QString &reason);
     void complete();
     // The list is read again, then the files renamed so far are put back.
     void trapped();

@@ -29,6 +29,11 @@ inline const QString kEmptyName = QStringLiteral(
 // its limit (in bytes of the name's UTF-8, or in UTF-16 units where the file system counts those).
 inline const QString kNameTooLong = QStringLiteral(
     "ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更していません");
+// Why a run renamed nothing: a new name holds a character that the work folder's file system
+// cannot hold.
+inline const QString kNameNotHeld
+    = QStringLiteral("このファイルシステムでは使えない文字を含む名前"
+                     "になるため、どのファイルの名前も変更していません");
 // Follows the box's text after a run, a take-back or an undo whose renames were made but could not
 // be synced to disk, so that a loss of power might undo some of them; %1 is the system's reason.
 inline const QString kNotOnDisk = QStringLiteral(

@@ -96,6 +96,8 @@ private slots:
     void ntfsNamesAreMeasuredInUtf16Units_data();
     void ntfsNamesAreMeasuredInUtf16Units();
     void fatNameOverTheLimitRenamesNothing();
+    void fatThroughFuseTakesOnlyAsciiNames_data();
+    void fatThroughFuseTakesOnlyAsciiNames();
 
 private:
     // Mounts with the tool and its arguments, the mount point last; skips the test when it fails.
@@ -237,6 +239,49 @@ void TestMountedVolumes::fatNameOverTheLimitRenamesNothing()
         qPrintable(r.view.events.first()));
     // Nothing on FAT tells the run's files from newcomers of their names.
     checkWholeWorkIn(work, false);
+}
+
+void TestMountedVolumes::fatThroughFuseTakesOnlyAsciiNames_data()
+{
+    QTest::addColumn<QString>("text"); // added in front of each name
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("ASCII") << u"_"_s << true;
+    QTest::newRow("beyond ASCII") << u"あ"_s << false;
+}
+
+// fusefat deletes the file it is asked to give a name with a character beyond ASCII: such a name
+// stops the run before its first rename.
+void TestMountedVolumes::fatThroughFuseTakesOnlyAsciiNames()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    if (!QFile::exists(u"/dev/fuse"_s) || systemTool(u"mkfs.vfat"_s).isEmpty())
+        QSKIP("needs /dev/fuse and mkfs.vfat");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> image = makeImage(dir, 8, u"mkfs.vfat"_s, {});
+    QVERIFY(image);
+    const QString mountPoint = dir.filePath(u"fat"_s);
+    if (!mount(u"fusefat"_s, { u"-o"_s, u"rw+"_s, *image }, mountPoint))
+        QSKIP("fusefat could not mount the image");
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { mountPoint }); });
+    const QString work = mountPoint + u'/';
+    const QStringList names { u"a.txt"_s, u"b.txt"_s };
+    QVERIFY(createFiles(work, names));
+
+    RealRun r;
+    r.run.cmdFrmmain_Click(RunOperation::AddName, work, addFields(text));
+
+    if (taken) {
+        QCOMPARE(r.view.events, kCompleted);
+        QCOMPARE(namesIn(work), (QStringList { text + names.at(0), text + names.at(1) }));
+        return;
+    }
+    QCOMPARE(namesIn(work), names);
+    QCOMPARE(r.view.events,
+        QStringList { trappedAt(u"a.txt → "_s + text + u"a.txt"_s,
+            u"このファイルシステムでは使えない文字を含む名前になるため、どのファイルの名前も変更"
+            u"していません"_s) });
 }
 
 QTEST_GUILESS_MAIN(TestMountedVolumes)

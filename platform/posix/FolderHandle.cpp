@@ -54,15 +54,22 @@ std::string unescapedMountField(std::string_view field)
     return text;
 }
 
-// What a mount of device was mounted from, as /proc/self/mountinfo says: a block device or an
-// image file for the file systems that hold volumes, the FUSE driver's own name or nothing else.
-std::string mountSource(dev_t device)
+// A mount as /proc/self/mountinfo gives it: its type ("fuse." and the driver's name for most
+// FUSE drivers) and what it was mounted from (a block device or an image file for the file
+// systems that hold volumes, else what its driver names).
+struct Mount {
+    std::string type;
+    std::string source;
+};
+
+// The mount of device, or nothing known of it.
+Mount mountOf(dev_t device)
 {
     FILE *mounts = fopen("/proc/self/mountinfo", "re");
     if (!mounts)
         return {};
     const std::string wanted = std::to_string(major(device)) + ':' + std::to_string(minor(device));
-    std::string source;
+    Mount mount;
     char *line = nullptr;
     size_t size = 0;
     while (getline(&line, &size, mounts) > 0) {
@@ -75,12 +82,12 @@ std::string mountSource(dev_t device)
         while (fields >> field && field != "-") { }
         std::string type;
         if (fields >> type >> field)
-            source = unescapedMountField(field);
+            mount = Mount { unescapedMountField(type), unescapedMountField(field) };
         break;
     }
     free(line);
     fclose(mounts);
-    return source;
+    return mount;
 }
 
 // Whether a volume's first sector is the boot sector of exFAT, read from its device or image
@@ -102,28 +109,41 @@ bool holdsExfat(const std::string &source)
     return read && std::memcmp(sector + 3, "EXFAT   ", 8) == 0;
 }
 
-// Whether the folder's file system keeps names as UTF-16, as the kernel's NTFS, exFAT and FAT
-// drivers say by their magic numbers. Through FUSE, ntfs-3g says so by answering for its NTFS
-// attributes; exfat-fuse says nothing of itself, but the volume it mounts does. FAT through FUSE
-// (fusefat) takes no name of more than 255 bytes, and is left to count them.
-bool keepsUtf16Names(int fd, dev_t device)
+// Narrows names to what the folder's file system holds. The kernel's NTFS, exFAT and FAT drivers
+// say by their magic numbers that it keeps names as UTF-16, at most 255 units whatever count of
+// bytes they report (FAT and exFAT their longest UTF-8, 1530 bytes). Through FUSE, ntfs-3g says
+// so by answering for its NTFS attributes; exfat-fuse says nothing of itself, but the volume it
+// mounts does; fusefat takes no name of more than 255 bytes, nor one beyond ASCII.
+void narrowToFileSystem(FileNameLimit &names, int fd, dev_t device)
 {
     struct statfs system;
     if (fstatfs(fd, &system) != 0)
-        return false;
+        return;
+    bool utf16 = false;
     switch (system.f_type) {
     case MSDOS_SUPER_MAGIC:
     case EXFAT_SUPER_MAGIC:
     case kNtfs3Magic:
     case kNtfsMagic:
-        return true;
+        utf16 = true;
+        break;
     case FUSE_SUPER_MAGIC: {
         char attributes[4];
-        return fgetxattr(fd, "system.ntfs_attrib", attributes, sizeof attributes) > 0
-            || holdsExfat(mountSource(device));
+        if (fgetxattr(fd, "system.ntfs_attrib", attributes, sizeof attributes) > 0) {
+            utf16 = true;
+            break;
+        }
+        const Mount mount = mountOf(device);
+        utf16 = holdsExfat(mount.source);
+        names.asciiOnly = mount.type == "fuse.fusefat";
+        break;
     }
     default:
-        return false;
+        break;
+    }
+    if (utf16) {
+        names.length = std::min<qsizetype>(names.length, 255);
+        names.countsUtf16Units = true;
     }
 }
 
@@ -162,12 +182,7 @@ FileNameLimit fileNameLimit(const FolderHandle &folder)
     if (limit > 0)
         names.length = qsizetype(limit);
 #ifdef __linux__
-    // These keep at most 255 UTF-16 units in a name, whatever count of bytes their drivers report
-    // (the kernel's FAT and exFAT their longest UTF-8, 1530 bytes).
-    if (keepsUtf16Names(fd, dev_t(folder.identity().volume))) {
-        names.length = std::min<qsizetype>(names.length, 255);
-        names.countsUtf16Units = true;
-    }
+    narrowToFileSystem(names, fd, dev_t(folder.identity().volume));
 #endif
     return names;
 }
