@@ -91,11 +91,8 @@ BenchCase convNameIgnoringCase()
     fields.searchText = u"img_"_s;
     fields.replaceText = kAddText;
     fields.replaceExact = false;
-    const std::string replacement = QFile::encodeName(kAddText).toStdString();
     return renameCase("ConvName icase", RunOperation::ConvName, fields,
-        [replacement](std::string_view oldName, std::string &name) {
-            name.append(replacement).append(oldName.substr(4));
-        });
+        FloorJobs::replacingFront(QFile::encodeName(kAddText).toStdString(), 4));
 }
 
 // Deletes the first four characters, "IMG_", wherever they occur in the name.
@@ -104,18 +101,8 @@ BenchCase delRangeFront()
     RunFields fields;
     fields.deleteCount = u"4"_s;
     fields.deleteSide = DeleteSide::Front;
-    return renameCase("DelRange front", RunOperation::DelRange, fields,
-        [](std::string_view oldName, std::string &name) {
-            const std::string_view deletion = oldName.substr(0, 4);
-            for (size_t pos = 0; pos < oldName.size();) {
-                if (oldName.compare(pos, deletion.size(), deletion) == 0) {
-                    pos += deletion.size();
-                } else {
-                    name += oldName[pos];
-                    ++pos;
-                }
-            }
-        });
+    return renameCase(
+        "DelRange front", RunOperation::DelRange, fields, FloorJobs::deletingFront(4));
 }
 
 using NamesOf = std::function<std::vector<std::string>(int count)>;

@@ -21,6 +21,27 @@ bool renameOne(int dir, const char *from, const char *to)
 
 namespace FloorJobs {
 
+NameMaker replacingFront(std::string replacement, size_t count)
+{
+    return [replacement = std::move(replacement), count](std::string_view oldName,
+               std::string &name) { name.append(replacement).append(oldName.substr(count)); };
+}
+
+NameMaker deletingFront(size_t count)
+{
+    return [count](std::string_view oldName, std::string &name) {
+        const std::string_view deletion = oldName.substr(0, count);
+        for (size_t pos = 0; pos < oldName.size();) {
+            if (oldName.compare(pos, deletion.size(), deletion) == 0) {
+                pos += deletion.size();
+            } else {
+                name += oldName[pos];
+                ++pos;
+            }
+        }
+    };
+}
+
 BareFolder::PackedNames rename(
     int dir, const NameMaker &newName, Order order, StatusCall statusCall)
 {

@@ -14,6 +14,13 @@ namespace FloorJobs {
 // Writes into name (emptied first) the new name of the file named oldName.
 using NameMaker = std::function<void(std::string_view oldName, std::string &name)>;
 
+// The new names of a replace of each name's first count bytes, the same in every sample name,
+// by replacement (in the file-name encoding): the replacement joined to the rest of the name.
+NameMaker replacingFront(std::string replacement, size_t count);
+
+// The new names of a delete of each name's first count bytes wherever they occur in it.
+NameMaker deletingFront(size_t count);
+
 // The order the floor renames in: as readdir gives the names, or the run's list order (byte
 // order, for the sample names share one letter case). Large folders are hash trees on many file
 // systems, where the order alone changes what the renames cost the kernel.

@@ -6,6 +6,7 @@
 #include "bench/EngineRun.h"
 #include "bench/FloorJobs.h"
 #include "bench/Median.h"
+#include "bench/WindowOperations.h"
 
 #include <QFile>
 #include <QProcess>
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSteps = 2; // the run, then its undo
-const char *const kStepNames[kSteps] = { "Window add", "Window undo" };
-const char *const kSyncNames[kSteps] = { "sync add", "sync undo" };
 
 // A forked child maps each page of code again as it first runs it, many pages at a time: running
 // the job once over a folder of one file inside the case's folder (which the listing skips, as a
@@ -33,7 +32,8 @@ const char *const kSyncNames[kSteps] = { "sync add", "sync undo" };
 bool warmUp(const std::string &folder, const std::function<void(const std::string &)> &job)
 {
     const std::string warmUpFolder = folder + "/warm-up";
-    if (mkdir(warmUpFolder.c_str(), 0755) != 0 || !BareFolder::createFiles(warmUpFolder, { "a" }))
+    if (mkdir(warmUpFolder.c_str(), 0755) != 0
+        || !BareFolder::createFiles(warmUpFolder, sampleNames(1)))
         return false;
     job(warmUpFolder);
     return true;
@@ -59,23 +59,24 @@ enum FloorStep { FloorRun, FloorRunSync, FloorUndo, FloorUndoSync, FloorSteps };
 
 // The floor's run and undo in one child: the folder stays open and the run's listing is kept for
 // the undo, as a program keeps what it renamed.
-std::vector<Sample> measureFloor(const std::string &base, int count)
+std::vector<Sample> measureFloor(const std::string &base, int count, const WindowOperation &job)
 {
     const auto dir = std::make_shared<int>(-1);
     const auto listed = std::make_shared<BareFolder::PackedNames>();
-    const auto runAndUndo = [](const std::string &folder) {
+    const FloorJobs::NameMaker newName = job.newName;
+    const auto runAndUndo = [newName](const std::string &folder) {
         const int warmUpDir = BareFolder::openFolder(folder);
-        FloorJobs::undo(warmUpDir,
-            FloorJobs::rename(warmUpDir, addPrefix, FloorJobs::Order::Readdir), addPrefix);
+        FloorJobs::undo(
+            warmUpDir, FloorJobs::rename(warmUpDir, newName, FloorJobs::Order::Readdir), newName);
         close(warmUpDir);
     };
     return measureInChild(base, setUp(count, runAndUndo),
         { [=](const std::string &folder) {
              *dir = BareFolder::openFolder(folder);
-             *listed = FloorJobs::rename(*dir, addPrefix, FloorJobs::Order::Readdir);
+             *listed = FloorJobs::rename(*dir, newName, FloorJobs::Order::Readdir);
          },
             [=](const std::string &) { fsync(*dir); },
-            [=](const std::string &) { FloorJobs::undo(*dir, *listed, addPrefix); },
+            [=](const std::string &) { FloorJobs::undo(*dir, *listed, newName); },
             [=](const std::string &) {
                 fsync(*dir);
                 close(*dir);
@@ -85,21 +86,19 @@ std::vector<Sample> measureFloor(const std::string &base, int count)
 
 // The engine's run and undo in one child, as the window calls them but with a view that shows
 // nothing and on the child's one thread.
-std::vector<Sample> measureEngine(const std::string &base, int count)
+std::vector<Sample> measureEngine(const std::string &base, int count, const WindowOperation &job)
 {
-    RunFields fields;
-    fields.addText = QString::fromUtf8(kAddPrefixUtf8);
+    const RunOperation operation = job.operation;
+    const RunFields fields = job.fields;
     const auto engine = std::make_shared<EngineRun>();
-    const auto runAndUndo = [fields](const std::string &folder) {
+    const auto runAndUndo = [operation, fields](const std::string &folder) {
         EngineRun warmUpEngine;
-        warmUpEngine.run.cmdFrmmain_Click(
-            RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
+        warmUpEngine.run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
         warmUpEngine.run.cmdUndo_Click();
     };
     return measureInChild(base, setUp(count, runAndUndo),
         { [=](const std::string &folder) {
-             engine->run.cmdFrmmain_Click(
-                 RunOperation::AddName, QFile::decodeName(folder.c_str()), fields);
+             engine->run.cmdFrmmain_Click(operation, QFile::decodeName(folder.c_str()), fields);
          },
             [=](const std::string &) { engine->run.cmdUndo_Click(); } },
         restored(count));
@@ -112,7 +111,8 @@ struct WindowSamples {
 
 // One window measurement: the child started on a fresh folder, where it makes count files, its
 // samples read back, and the folder checked afterwards. Samples not ok when the child failed.
-WindowSamples measureWindow(const std::string &base, int count, const QString &benchProgram)
+WindowSamples measureWindow(
+    const std::string &base, int count, size_t operationIndex, const QString &benchProgram)
 {
     WindowSamples samples;
     const QString pattern = QFile::decodeName(base.c_str()) + u"/kestrin-bench-XXXXXX"_s;
@@ -126,8 +126,9 @@ WindowSamples measureWindow(const std::string &base, int count, const QString &b
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
-    child.start(
-        benchProgram, { u"--window-child"_s, work.path(), program.path(), QString::number(count) });
+    child.start(benchProgram,
+        { u"--window-child"_s, work.path(), program.path(), QString::number(count),
+            QString::number(operationIndex) });
     // The toolkit's notes (the off-screen platform's) show only when the child failed.
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {
@@ -168,99 +169,114 @@ struct Column {
 
 } // namespace
 
-bool runWindowBench(
-    const std::vector<int> &sizes, int repeat, const std::string &base, const QString &benchProgram)
+bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string &base,
+    const std::string &filter, const QString &benchProgram)
 {
-    std::printf("\nThe real window off screen, a process of its own, from the click to its box "
-                "(answered at once),\nagainst the floor (f) and the engine without the window "
-                "(E), each in a child; the three take\nturns. The floor lists into one block of "
-                "bytes and renames in readdir order; its undo makes\nthe undo's status call and "
-                "renames back in its list order. cpu: median user + kernel time, and its ratios\n"
-                "of the medians and of the least (min); user: median time in the program itself,\n"
-                "where the three differ, for the kernel's share varies from run to run by more;\n"
-                "rise: the largest peak above the idle window or the child's start, for the undo\n"
-                "over the run and the undo; faults: median page faults; updates: progress shown\n"
-                "in the last window run. The window syncs the folder after the last rename of\n"
-                "each, before its box; the floor's sync after its run and after its undo is timed\n"
-                "on its own (sync rows).\n");
-    std::printf("%-11s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
+    std::printf(
+        "\nThe real window off screen, a process of its own, from the click to its box "
+        "(answered at once),\nagainst the floor (f) and the engine without the window "
+        "(E), each in a child; the three take\nturns. Each operation's run, then its "
+        "undo. The floor lists into one block of bytes and\nrenames in readdir order; its "
+        "undo makes the undo's status call and renames back in its\nlist order. cpu: "
+        "median user + kernel time, and its ratios of the medians and of the least\n(min); "
+        "user: median time in the program itself, where the three differ, for the "
+        "kernel's\nshare varies from run to run by more; rise: the largest peak above the "
+        "idle window or the\nchild's start, for the undo over the run and the undo; "
+        "faults: median page faults;\nupdates: progress shown in the last window run. The "
+        "window syncs the folder after the last rename\nof each, before its box; the "
+        "floor's sync after its run and after its undo is timed on its own\n(sync rows).\n");
+    std::printf("%-19s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
         "cpu ms f/E/W", "cpu ratio E/f W/f", "min E/f W/f", "user ms f/E/W", "wall W/f",
         "rise B/file f/E/W", "faults f/E/W", "updates");
+    const std::vector<WindowOperation> &operations = windowOperations();
     bool allOk = true;
-    for (const int size : sizes) {
-        enum { Floor, Engine, Window, Kinds };
-        Column columns[Kinds][kSteps];
-        Column syncs[kSteps]; // the floor's sync after its run and after its undo
-        int updates[kSteps] = {};
-        bool ok = true;
-        const auto add = [&](int kind, const std::vector<Sample> &samples) {
+    for (size_t index = 0; index < operations.size(); ++index) {
+        const WindowOperation &job = operations[index];
+        const std::string stepNames[kSteps]
+            = { "Window " + std::string(job.name), "Window " + std::string(job.name) + " undo" };
+        const std::string syncNames[kSteps]
+            = { "sync " + std::string(job.name), "sync " + std::string(job.name) + " undo" };
+        if (stepNames[1].find(filter) == std::string::npos)
+            continue;
+        for (const int size : sizes) {
+            enum { Floor, Engine, Window, Kinds };
+            Column columns[Kinds][kSteps];
+            Column syncs[kSteps]; // the floor's sync after its run and after its undo
+            int updates[kSteps] = {};
+            bool ok = true;
+            const auto add = [&](int kind, const std::vector<Sample> &samples) {
+                for (int step = 0; step < kSteps; ++step) {
+                    ok = ok && samples[size_t(step)].ok;
+                    columns[kind][step].add(samples[size_t(step)]);
+                }
+            };
+            for (int run = 0; run < repeat; ++run) {
+                for (int turn = 0; turn < Kinds; ++turn) {
+                    switch ((run + turn) % Kinds) {
+                    case Floor: {
+                        const std::vector<Sample> samples = measureFloor(base, size, job);
+                        add(Floor, { samples[FloorRun], samples[FloorUndo] });
+                        syncs[0].add(samples[FloorRunSync]);
+                        syncs[1].add(samples[FloorUndoSync]);
+                        break;
+                    }
+                    case Engine:
+                        add(Engine, measureEngine(base, size, job));
+                        break;
+                    default: {
+                        const WindowSamples samples
+                            = measureWindow(base, size, index, benchProgram);
+                        add(Window, samples.steps);
+                        std::copy(std::begin(samples.progressUpdates),
+                            std::end(samples.progressUpdates), updates);
+                    }
+                    }
+                }
+            }
             for (int step = 0; step < kSteps; ++step) {
-                ok = ok && samples[size_t(step)].ok;
-                columns[kind][step].add(samples[size_t(step)]);
-            }
-        };
-        for (int run = 0; run < repeat; ++run) {
-            for (int turn = 0; turn < Kinds; ++turn) {
-                switch ((run + turn) % Kinds) {
-                case Floor: {
-                    const std::vector<Sample> samples = measureFloor(base, size);
-                    add(Floor, { samples[FloorRun], samples[FloorUndo] });
-                    syncs[0].add(samples[FloorRunSync]);
-                    syncs[1].add(samples[FloorUndoSync]);
-                    break;
+                const char *stepName = stepNames[step].c_str();
+                if (!ok) {
+                    std::printf("%-19s %7d   FAILED: a job did not leave the expected files\n",
+                        stepName, size);
+                    allOk = false;
+                    continue;
                 }
-                case Engine:
-                    add(Engine, measureEngine(base, size));
-                    break;
-                default: {
-                    const WindowSamples samples = measureWindow(base, size, benchProgram);
-                    add(Window, samples.steps);
-                    std::copy(std::begin(samples.progressUpdates),
-                        std::end(samples.progressUpdates), updates);
-                }
-                }
+                const Column &f = columns[Floor][step];
+                const Column &e = columns[Engine][step];
+                const Column &w = columns[Window][step];
+                const double perFile = size > 0 ? 1024.0 / size : 0;
+                const auto least = [](const std::vector<double> &values) {
+                    return *std::min_element(values.begin(), values.end());
+                };
+                std::printf("%-19s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %6.2f %6.2f "
+                            "%5.0f/%5.0f/%-5.0f %11.2f %5.0f/%5.0f/%-5.0f %6.0f/%6.0f/%-6.0f %7d\n",
+                    stepName, size, median(f.cpuMs), median(e.cpuMs), median(w.cpuMs),
+                    median(e.cpuMs) / median(f.cpuMs), median(w.cpuMs) / median(f.cpuMs),
+                    least(e.cpuMs) / least(f.cpuMs), least(w.cpuMs) / least(f.cpuMs),
+                    median(f.userMs), median(e.userMs), median(w.userMs),
+                    median(w.ms) / median(f.ms), f.riseKiB * perFile, e.riseKiB * perFile,
+                    w.riseKiB * perFile, median(f.faults), median(e.faults), median(w.faults),
+                    updates[step]);
             }
-        }
-        for (int step = 0; step < kSteps; ++step) {
-            if (!ok) {
-                std::printf("%-11s %7d   FAILED: a job did not leave the expected files\n",
-                    kStepNames[step], size);
-                allOk = false;
-                continue;
+            // The sync's cost beside what its work costs the floor, and how far that work's own
+            // times spread between repeats (the largest over the least).
+            for (int step = 0; ok && step < kSteps; ++step) {
+                const Column &work = columns[Floor][step];
+                const Column &sync = syncs[step];
+                const auto spread = [](const std::vector<double> &values) {
+                    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+                    return *most / *least;
+                };
+                std::printf("%-19s %7d   floor's sync: cpu %.1f ms, wall %.1f ms; with it the "
+                            "floor's cpu x%.3f, wall x%.3f; the floor's own spread cpu x%.2f, "
+                            "wall x%.2f\n",
+                    syncNames[step].c_str(), size, median(sync.cpuMs), median(sync.ms),
+                    (median(work.cpuMs) + median(sync.cpuMs)) / median(work.cpuMs),
+                    (median(work.ms) + median(sync.ms)) / median(work.ms), spread(work.cpuMs),
+                    spread(work.ms));
             }
-            const Column &f = columns[Floor][step];
-            const Column &e = columns[Engine][step];
-            const Column &w = columns[Window][step];
-            const double perFile = size > 0 ? 1024.0 / size : 0;
-            const auto least = [](const std::vector<double> &values) {
-                return *std::min_element(values.begin(), values.end());
-            };
-            std::printf("%-11s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %6.2f %6.2f %5.0f/%5.0f/%-5.0f "
-                        "%11.2f %5.0f/%5.0f/%-5.0f %6.0f/%6.0f/%-6.0f %7d\n",
-                kStepNames[step], size, median(f.cpuMs), median(e.cpuMs), median(w.cpuMs),
-                median(e.cpuMs) / median(f.cpuMs), median(w.cpuMs) / median(f.cpuMs),
-                least(e.cpuMs) / least(f.cpuMs), least(w.cpuMs) / least(f.cpuMs), median(f.userMs),
-                median(e.userMs), median(w.userMs), median(w.ms) / median(f.ms),
-                f.riseKiB * perFile, e.riseKiB * perFile, w.riseKiB * perFile, median(f.faults),
-                median(e.faults), median(w.faults), updates[step]);
+            std::fflush(stdout);
         }
-        // The sync's cost beside what its work costs the floor, and how far that work's own times
-        // spread between repeats (the largest over the least).
-        for (int step = 0; ok && step < kSteps; ++step) {
-            const Column &work = columns[Floor][step];
-            const Column &sync = syncs[step];
-            const auto spread = [](const std::vector<double> &values) {
-                const auto [least, most] = std::minmax_element(values.begin(), values.end());
-                return *most / *least;
-            };
-            std::printf("%-11s %7d   floor's sync: cpu %.1f ms, wall %.1f ms; with it the floor's "
-                        "cpu x%.3f, wall x%.3f; the floor's own spread cpu x%.2f, wall x%.2f\n",
-                kSyncNames[step], size, median(sync.cpuMs), median(sync.ms),
-                (median(work.cpuMs) + median(sync.cpuMs)) / median(work.cpuMs),
-                (median(work.ms) + median(sync.ms)) / median(work.ms), spread(work.cpuMs),
-                spread(work.ms));
-        }
-        std::fflush(stdout);
     }
     return allOk;
 }

@@ -5,9 +5,11 @@
 #include "app/frmMain.h"
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
+#include "bench/WindowOperations.h"
 #include "platform/FolderPicker.h"
 #include "rename/RunMessages.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QLibraryInfo>
@@ -60,6 +62,26 @@ private:
     Measurement &m_measurement;
 };
 
+void setText(frmMain &window, const QString &field, const QString &text)
+{
+    window.findChild<QLineEdit *>(field)->setText(text);
+}
+
+// Fills the operation's fields in the window as a user types them. The add's place and the
+// delete's side are the window's first choices, front for both.
+void fillFields(frmMain &window, const RunFields &fields)
+{
+    setText(window, u"txtPosition(0)"_s, fields.addText);
+    setText(window, u"txtPosition(1)"_s, fields.searchText);
+    setText(window, u"txtPosition(3)"_s, fields.replaceText);
+    window.findChild<QCheckBox *>(u"chkStr1"_s)->setChecked(fields.replaceExact);
+    setText(window, u"txtRange(0)"_s, fields.rangeStart);
+    setText(window, u"txtRange(1)"_s, fields.rangeEnd);
+    setText(window, u"txtPosition(4)"_s, fields.rangeReplace);
+    window.findChild<QCheckBox *>(u"chkStr2"_s)->setChecked(fields.rangeExact);
+    setText(window, u"txtPosition(2)"_s, fields.deleteCount);
+}
+
 // Lets the event loop run for ms, so that the window has painted and settled.
 void idleFor(int ms)
 {
@@ -72,11 +94,15 @@ void idleFor(int ms)
 
 int runWindowChild(int argc, char *argv[])
 {
-    if (argc < 5)
+    if (argc < 6)
         return 2;
     const QString workFolder = QFile::decodeName(argv[2]);
     const QString programFolder = QFile::decodeName(argv[3]);
     const int fileCount = std::atoi(argv[4]);
+    const size_t operationIndex = size_t(std::atoi(argv[5]));
+    if (operationIndex >= windowOperations().size())
+        return 2;
+    const WindowOperation &operation = windowOperations()[operationIndex];
     const auto app = startDesktopApplication(argc, argv);
     installQtJapanese(*app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
@@ -85,7 +111,7 @@ int runWindowChild(int argc, char *argv[])
     places.settingsFolder = programFolder;
     places.fallbackFolder = workFolder;
     frmMain window([](QWidget &) { return std::make_unique<NoFolderPicker>(); }, places);
-    window.findChild<QLineEdit *>(u"txtPosition(0)"_s)->setText(QString::fromUtf8(kAddPrefixUtf8));
+    fillFields(window, operation.fields);
     int progressUpdates = 0;
     QObject::connect(window.findChild<QProgressBar *>(u"prgWork"_s), &QProgressBar::valueChanged,
         [&] { ++progressUpdates; });
@@ -103,7 +129,7 @@ int runWindowChild(int argc, char *argv[])
     BoxAnswerer answerer(measurement);
     app->installEventFilter(&answerer);
     std::vector<int> updates;
-    window.findChild<QPushButton *>(u"cmdFrmmain(0)"_s)->click();
+    window.findChild<QPushButton *>(u"cmdFrmmain(%1)"_s.arg(int(operation.operation)))->click();
     updates.push_back(std::exchange(progressUpdates, 0));
     // The undo's own time starts at its click, not at the run's box.
     measurement.step();

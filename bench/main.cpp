@@ -153,8 +153,7 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
         }
     }
-    if (std::string("Window add, Window undo").find(filter) != std::string::npos)
-        allOk
-            = runWindowBench(sizes, repeat, base, QCoreApplication::applicationFilePath()) && allOk;
+    allOk = runWindowBench(sizes, repeat, base, filter, QCoreApplication::applicationFilePath())
+        && allOk;
     return allOk ? 0 : 1;
 }
