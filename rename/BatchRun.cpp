@@ -108,7 +108,7 @@ void BatchRun::ConvName(const RunFields &fields)
         fields.replaceExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase);
     runFiles(RuleNames(
         [&](const QString &name, QString &newName) {
-            newName = search.replaceAllIn(name, fields.replaceText);
+            search.replaceAllIn(name, fields.replaceText, newName);
             return true;
         },
         RuleNames::EmptyNameCheck::On));
@@ -123,6 +123,7 @@ void BatchRun::ConvRange(const RunFields &fields)
         = fields.rangeExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase;
     const TextSearch::TextPattern startMarker(fields.rangeStart, markerComparison);
     const TextSearch::TextPattern endMarker(fields.rangeEnd, markerComparison);
+    TextSearch::TextPattern range({}, TextSearch::Comparison::Exact);
     runFiles(RuleNames(
         [&](const QString &name, QString &newName) {
             const qsizetype start = startMarker.indexIn(name);
@@ -135,9 +136,8 @@ void BatchRun::ConvRange(const RunFields &fields)
                 return false;
             // The range ends at the end marker's first character; its text is replaced exactly,
             // wherever it occurs in the name.
-            const TextSearch::TextPattern range(
-                name.mid(start, end - start + 1), TextSearch::Comparison::Exact);
-            newName = range.replaceAllIn(name, fields.rangeReplace);
+            range.prepare(QStringView(name).sliced(start, end - start + 1));
+            range.replaceAllIn(name, fields.rangeReplace, newName);
             return true;
         },
         RuleNames::EmptyNameCheck::On));
@@ -152,16 +152,16 @@ void BatchRun::DelRange(const RunFields &fields)
     // Converted at the first file, under the trap, so a count beyond 32 bits fails there (and an
     // empty folder completes); the same text gives the same count at every later file.
     std::optional<qint32> convertedCount;
+    TextSearch::TextPattern deletion({}, TextSearch::Comparison::Exact);
     runFiles(RuleNames(
         [&](const QString &name, QString &newName) {
             if (!convertedCount)
                 convertedCount = NumberText::toInt32(fields.deleteCount);
             const qint32 count = *convertedCount;
-            const QString deletion = fields.deleteSide == DeleteSide::Front
-                ? TextFunctions::leftChars(name, count)
-                : TextFunctions::rightChars(name, count);
-            newName = TextSearch::TextPattern(deletion, TextSearch::Comparison::Exact)
-                          .replaceAllIn(name, QString());
+            deletion.prepare(fields.deleteSide == DeleteSide::Front
+                    ? TextFunctions::leftChars(name, count)
+                    : TextFunctions::rightChars(name, count));
+            deletion.replaceAllIn(name, {}, newName);
             return true;
         },
         RuleNames::EmptyNameCheck::On));

@@ -15,13 +15,13 @@ namespace {
 
 } // namespace
 
-QString leftChars(const QString &text, qint64 n)
+QStringView leftChars(QStringView text, qint64 n)
 {
     requireLength(n);
     return text.left(n);
 }
 
-QString rightChars(const QString &text, qint64 n)
+QStringView rightChars(QStringView text, qint64 n)
 {
     requireLength(n);
     return text.right(n);

@@ -6,9 +6,10 @@
 // OperationError where a length or position is invalid instead of guessing a result.
 namespace TextFunctions {
 
+// Each returns a part of text, which must outlive it.
 // The first n characters of text, the whole text when n exceeds its length.
-QString leftChars(const QString &text, qint64 n);
+QStringView leftChars(QStringView text, qint64 n);
 // The last n characters of text, the whole text when n exceeds its length.
-QString rightChars(const QString &text, qint64 n);
+QStringView rightChars(QStringView text, qint64 n);
 
 } // namespace TextFunctions

@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <iterator>
 
 namespace TextSearch {
@@ -69,9 +70,16 @@ namespace {
     };
     static_assert(std::size(kFullWidthKatakana) == 0xFF9D - 0xFF66 + 1);
 
-    char16_t exactUnit(char16_t c)
+    // ASCII, most of any file name, folds without the Unicode tables; inlined in the scan, which
+    // calls foldForComparison only for the other units.
+    inline char16_t foldAscii(char16_t c)
     {
-        return c;
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    }
+
+    char16_t foldUnit(char16_t c)
+    {
+        return c < 0x80 ? foldAscii(c) : foldForComparison(c);
     }
 
     // Index of the first occurrence of pattern (already in compared form) at or after from, with
@@ -98,9 +106,8 @@ namespace {
 
 char16_t foldForComparison(char16_t c)
 {
-    // ASCII, most of any file name, folds without the Unicode tables.
     if (c < 0x80)
-        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+        return foldAscii(c);
     if (QChar::isSurrogate(c))
         return c;
     if (c >= 0xFF01 && c <= 0xFF5E)
@@ -114,15 +121,22 @@ char16_t foldForComparison(char16_t c)
     return QChar(c).toCaseFolded().unicode();
 }
 
-TextPattern::TextPattern(const QString &pattern, Comparison comparison)
+TextPattern::TextPattern(QStringView pattern, Comparison comparison)
     : m_comparison(comparison)
-    , m_pattern(pattern)
-    , m_fallback(pattern.size(), 0)
 {
+    prepare(pattern);
+}
+
+void TextPattern::prepare(QStringView pattern)
+{
+    m_pattern.resize(pattern.size());
+    std::copy(pattern.begin(), pattern.end(), m_pattern.begin());
     if (m_comparison == Comparison::IgnoreCase) {
         for (QChar &unit : m_pattern)
             unit = QChar(foldForComparison(unit.unicode()));
     }
+    // Its first entry is always 0, as resize or the pattern before left it.
+    m_fallback.resize(m_pattern.size());
     qsizetype border = 0;
     for (qsizetype j = 1; j < m_pattern.size(); ++j) {
         while (border > 0 && m_pattern[j] != m_pattern[border])
@@ -135,29 +149,40 @@ TextPattern::TextPattern(const QString &pattern, Comparison comparison)
 
 qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
 {
+    // Lambdas, each a type of its own, so that the scan is made for each with its unit inlined.
     if (m_comparison == Comparison::IgnoreCase)
-        return findFrom(text, from, m_pattern, m_fallback, foldForComparison);
-    return findFrom(text, from, m_pattern, m_fallback, exactUnit);
+        return findFrom(text, from, m_pattern, m_fallback, [](char16_t c) { return foldUnit(c); });
+    return findFrom(text, from, m_pattern, m_fallback, [](char16_t c) { return c; });
 }
 
-QString TextPattern::replaceAllIn(const QString &text, const QString &replacement) const
+void TextPattern::replaceAllIn(QStringView text, QStringView replacement, QString &result) const
 {
     qsizetype match = indexIn(text);
-    if (match < 0)
-        return text;
-    // Sized for one match: the new names of a run stay in memory until the next run, so a name
-    // with more matches, which grows past this, gives its spare room back at the end.
-    QString result;
-    result.reserve(text.size() - m_pattern.size() + replacement.size());
+    if (match < 0) {
+        result.resize(text.size());
+        std::copy(text.begin(), text.end(), result.begin());
+        return;
+    }
+    // Room for one match, most names' count; each further match grows it by what it adds.
+    const qsizetype growth = replacement.size() - m_pattern.size();
+    result.resize(text.size() + growth);
+    QChar *out = result.data();
     qsizetype done = 0; // text before done has been copied or replaced
-    do {
-        result.append(QStringView(text).sliced(done, match - done)).append(replacement);
+    for (;;) {
+        out = std::copy(text.begin() + done, text.begin() + match, out);
+        out = std::copy(replacement.begin(), replacement.end(), out);
         done = match + m_pattern.size();
         match = indexIn(text, done);
-    } while (match >= 0);
-    result.append(QStringView(text).sliced(done));
-    result.squeeze();
-    return result;
+        if (match < 0)
+            break;
+        if (growth > 0) {
+            const qsizetype written = out - result.constData();
+            result.resize(result.size() + growth);
+            out = result.data() + written;
+        }
+    }
+    out = std::copy(text.begin() + done, text.end(), out);
+    result.resize(out - result.constData());
 }
 
 } // namespace TextSearch

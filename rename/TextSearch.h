@@ -26,16 +26,21 @@ char16_t foldForComparison(char16_t c);
 // of the text searched, whatever the search text.
 class TextPattern {
 public:
-    TextPattern(const QString &pattern, Comparison comparison);
+    TextPattern(QStringView pattern, Comparison comparison);
+
+    // Prepares pattern in place of the search text, in the room of the one before: a run that
+    // searches each name for a text of its own makes no pattern of its own for each.
+    void prepare(QStringView pattern);
 
     // Index (from 0) of the first occurrence that starts at or after from, or -1 when there is
     // none. The empty pattern occurs nowhere.
     qsizetype indexIn(QStringView text, qsizetype from = 0) const;
 
-    // text with every occurrence replaced by replacement: taken from left to right without
-    // overlap, the inserted text never scanned again, everything else unchanged. The empty
-    // pattern leaves text unchanged.
-    QString replaceAllIn(const QString &text, const QString &replacement) const;
+    // Sets result to text with every occurrence replaced by replacement: taken from left to right
+    // without overlap, the inserted text never scanned again, everything else unchanged. The
+    // empty pattern leaves text unchanged. result is made in its own room where that is enough,
+    // so a run that keeps one for every name allocates none; text must not lie in it.
+    void replaceAllIn(QStringView text, QStringView replacement, QString &result) const;
 
 private:
     Comparison m_comparison;

@@ -203,7 +203,14 @@ void TestTextSearch::replacesAll()
     QFETCH(Comparison, comparison);
     QFETCH(QString, expected);
 
-    QCOMPARE(TextPattern(pattern, comparison).replaceAllIn(text, replacement), expected);
+    // The result is made in room that held a longer name, as a run's is, and the pattern in the
+    // room of a longer one.
+    QString result = u"a longer name left by the file before.txt"_s;
+    TextPattern search(u"a pattern longer than any here"_s, comparison);
+    search.prepare(pattern);
+    search.replaceAllIn(text, replacement, result);
+    QCOMPARE(result, expected);
+    QCOMPARE(search.indexIn(text) >= 0, text != expected);
 }
 
 void TestTextSearch::replaceAllMatchesThePlainScan()
@@ -217,13 +224,21 @@ void TestTextSearch::replaceAllMatchesThePlainScan()
             text += alphabet[random.bounded(alphabet.size())];
         return text;
     };
+    // One pattern of each comparison and one result are used again round after round, as a run
+    // uses them again name after name.
+    TextPattern exact({}, Comparison::Exact);
+    TextPattern ignoringCase({}, Comparison::IgnoreCase);
+    QString result;
     for (int round = 0; round < 20000; ++round) {
         const QString text = randomText(14);
         const QString pattern = randomText(4);
         const Comparison comparison = round % 2 ? Comparison::Exact : Comparison::IgnoreCase;
         const QString replacement = randomText(2);
         const QString expected = referenceReplaceAll(text, pattern, replacement, comparison);
-        if (TextPattern(pattern, comparison).replaceAllIn(text, replacement) != expected)
+        TextPattern &search = comparison == Comparison::Exact ? exact : ignoringCase;
+        search.prepare(pattern);
+        search.replaceAllIn(text, replacement, result);
+        if (result != expected)
             QFAIL(qPrintable(u"%1 / %2 → %3"_s.arg(text, pattern, replacement)));
     }
 }
