@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -111,7 +112,7 @@ std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
     if (takeDescriptors())
         fonts.emplace();
     const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application = std::make_unique<DesktopApplication>(argc, argv);
     qInstallMessageHandler(previous);
     fonts.reset();
     // After the application, whose own event loop needs a descriptor before the pool's thread.
@@ -125,4 +126,13 @@ std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
     }
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRIN_APP_ID));
     return application;
+}
+
+bool DesktopApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }

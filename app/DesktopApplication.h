@@ -14,3 +14,14 @@
 // limit on its address space leaves too little to start. With descriptors to
 // spare, the system's font configuration is read on a thread of its own while Qt starts.
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv);
+
+// The program's application: an event whose handler runs short of memory is dropped there, so
+// that std::bad_alloc never unwinds through Qt's event loops, which Qt does not survive (a
+// dialog whose exec it leaves keeps a pointer to the event loop it destroyed, and ends it again
+// when the dialog closes).
+class DesktopApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
