@@ -1,8 +1,11 @@
 #include "app/widgets/CaptionFrame.h"
 
+#include "app/widgets/WholePixels.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -45,12 +48,12 @@ QRect CaptionFrame::captionArea() const
     return QRect(indent, 0, width() - 2 * indent, band);
 }
 
-int CaptionFrame::styleLineOffset() const
+int CaptionFrame::styleLineOffset(int height) const
 {
     // Found by drawing a sample frame: the first row painted down its middle.
     QStyleOptionFrame option;
     option.initFrom(this);
-    option.rect = QRect(0, 0, 32, height());
+    option.rect = QRect(0, 0, 32, height);
     option.lineWidth = 1;
     QImage sample(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     sample.fill(Qt::transparent);
@@ -64,7 +67,21 @@ int CaptionFrame::styleLineOffset() const
     return 0;
 }
 
-void CaptionFrame::paintEvent(QPaintEvent *)
+void CaptionFrame::drawBorder(QPainter &painter, const QRect &dirty) const
+{
+    const WholePixels pixels(painter, rect());
+    const QSize size = pixels.size();
+    const int top = pixels.row(topLineRow()) - styleLineOffset(size.height());
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = QRect(0, top, size.width(), size.height() - top);
+    option.lineWidth = 1;
+    pixels.paint(painter, dirty, [&](QPainter &units) {
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &units, this);
+    });
+}
+
+void CaptionFrame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = captionArea();
@@ -84,10 +101,5 @@ void CaptionFrame::paintEvent(QPaintEvent *)
             QPalette::WindowText);
     }
     painter.setClipRegion(border);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    const int top = topLineRow() - styleLineOffset();
-    option.rect = QRect(0, top, width(), height() - top);
-    option.lineWidth = 1;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    drawBorder(painter, event->rect());
 }

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+class QPainter;
+
 // A frame drawn as a captioned group of the classic desktop: a border whose top line runs
 // through the middle of the caption, the caption standing in a gap of that line. The style draws
 // the border its own way (Fusion's rounded one, Windows' etched one) and the caption in its
@@ -24,7 +26,9 @@ private:
     QRectF captionInk() const;
     // The row where the border's top line is to run.
     int topLineRow() const;
-    // How far below the top of its rectangle the style draws a group's top line: some styles
-    // leave room for a caption above the line there.
-    int styleLineOffset() const;
+    // How far below the top of its rectangle, in a frame of the given height, the style draws a
+    // group's top line: some styles leave room for a caption above the line there.
+    int styleLineOffset(int height) const;
+    // The style's border, within dirty, in whole screen pixels (see WholePixels).
+    void drawBorder(QPainter &painter, const QRect &dirty) const;
 };
