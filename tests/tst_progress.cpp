@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,7 +25,7 @@ constexpr int kFiles = 300;
 // second of quiet.
 constexpr qint64 kMsPerRename = 10;
 
-enum class Work { Run, TakeBack, Undo };
+enum class Work { Run, TakeBack, Undo, UndoWithRetries };
 
 QStringList numberedNames(int count)
 {
@@ -75,6 +77,7 @@ private slots:
     void reportTimes();
     void longWorkReportsProgress_data();
     void longWorkReportsProgress();
+    void runStoppedByAnEmptyNameCountsAllFilesThenItsTakeBack();
     void windowPaintsAndDropsInputDuringLongRun();
     void progressTextGroupsDigits_data();
     void progressTextGroupsDigits();
@@ -130,6 +133,8 @@ void TestProgress::longWorkReportsProgress_data()
     QTest::newRow("run") << Work::Run;
     QTest::newRow("take-back") << Work::TakeBack;
     QTest::newRow("undo") << Work::Undo;
+    // Each entry counts once, however often its rename is tried: never more done than all.
+    QTest::newRow("undo whose first 30 renames fail once") << Work::UndoWithRetries;
 }
 
 void TestProgress::longWorkReportsProgress()
@@ -155,14 +160,55 @@ void TestProgress::longWorkReportsProgress()
         QCOMPARE(h.view.progress.last().second, kFiles - 1); // the run's reports come first
         break;
     case Work::Undo:
+    case Work::UndoWithRetries:
         h.view.progress.clear();
+        h.view.events.clear();
+        if (work == Work::UndoWithRetries) {
+            for (int call = kFiles + 1; call <= kFiles + 30; ++call)
+                h.renamer.failAt.insert(call);
+        }
         h.run.cmdUndo_Click();
-        QCOMPARE(h.view.events.last(), ExpectedOutputs::kUndoOff);
+        QCOMPARE(
+            h.view.events, (QStringList { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }));
         QCOMPARE(checkReports(h.view.progress, kFiles), QString());
         break;
     }
     // Progress changes nothing else: the folder holds what the work left, as without it.
     QCOMPARE(h.folder.names().size(), kFiles);
+}
+
+// A replace that empties the name of the middle file renames the files before it, counted of all
+// the files listed, and then takes back only those, counted of their number.
+void TestProgress::runStoppedByAnEmptyNameCountsAllFilesThenItsTakeBack()
+{
+    constexpr int kEmptyAt = kFiles / 2;
+    QStringList names;
+    for (int i = 0; i < kEmptyAt; ++i)
+        names.append(u"w%1x.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    names.append(u"x"_s);
+    for (int i = kEmptyAt + 1; i < kFiles; ++i)
+        names.append(u"y%1x.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    h.renamer.beforeCall = [&](int) { h.clock.now += kMsPerRename; };
+    RunFields fields;
+    fields.searchText = u"x"_s;
+
+    h.click(RunOperation::ConvName, fields);
+
+    QCOMPARE(h.view.events, QStringList { ExpectedOutputs::kEmptyName });
+    QCOMPARE(h.renamer.calls.size(), 2 * kEmptyAt);
+    QCOMPARE(h.folder.names(), names);
+    // The run's reports come first, then the take-back's.
+    const auto takeBackStart = std::find_if(h.view.progress.cbegin(), h.view.progress.cend(),
+        [](const std::pair<int, int> &report) { return report.second != kFiles; });
+    const QList<std::pair<int, int>> runReports(h.view.progress.cbegin(), takeBackStart);
+    const QList<std::pair<int, int>> takeBackReports(takeBackStart, h.view.progress.cend());
+    QCOMPARE(checkReports(runReports, kFiles), QString());
+    QVERIFY(runReports.last().first < kEmptyAt);
+    QCOMPARE(checkReports(takeBackReports, kEmptyAt), QString());
+    QVERIFY(std::all_of(takeBackReports.cbegin(), takeBackReports.cend(),
+        [](const std::pair<int, int> &report) { return report.second == kEmptyAt; }));
 }
 
 // In the middle of a long run the user clicks the exit button, types into a field, presses every

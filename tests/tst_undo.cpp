@@ -90,6 +90,7 @@ private slots:
     void refusesWhatTheFileSystemCannotTellApart_data();
     void refusesWhatTheFileSystemCannotTellApart();
     void leavesAloneANewFileGivenTheRunsInodeNumber();
+    void leavesAloneAFileOfAnotherVolumeWithTheRunsInodeNumber();
     void refusesWhatASystemTimeSetBackLeavesUntold_data();
     void refusesWhatASystemTimeSetBackLeavesUntold();
     void putsBackFilesBornOfTheRunsOwnRenames();
@@ -311,6 +312,12 @@ void TestUndo::goesOnPastAFailedRenameAndRetriesIt_data()
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
                u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s }
         << TestFolder::untouched(kThree);
+    // A retry pass goes on past the entry it puts back: "_a.txt" is tried before "_c.txt" again.
+    QTest::newRow("a retry pass goes on past its first success")
+        << QSet<int> { 1, 2, 3, 4 }
+        << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
+               u"_c.txt → c.txt"_s, u"_b.txt → b.txt"_s, u"_a.txt → a.txt"_s, u"_c.txt → c.txt"_s }
+        << TestFolder::untouched(kThree);
     QTest::newRow("fails on the retry too")
         << QSet<int> { 2, 4 }
         << QStringList { u"_a.txt → a.txt"_s, u"_b.txt → b.txt"_s, u"_c.txt → c.txt"_s,
@@ -476,6 +483,22 @@ void TestUndo::leavesAloneANewFileGivenTheRunsInodeNumber()
         (QStringList { kUndoIncomplete
                 + u"\n_b.txt → b.txt（実行後に同じ名前の別のファイルに置き換えられています）"_s,
             kUndoOff }));
+}
+
+// A file under the run's new name with the run's inode number and birth time, but on another
+// volume (a file system mounted over the folder's place, say), is another file.
+void TestUndo::leavesAloneAFileOfAnotherVolumeWithTheRunsInodeNumber()
+{
+    RunHarness<FaultyFileList> h;
+    runAddUnderscore(h);
+    h.files.reportedVolume.insert(u"_b.txt"_s, h.files.identities().volume + 1);
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.renamer.calls, (QStringList { u"_a.txt → a.txt"_s, u"_c.txt → c.txt"_s }));
+    QCOMPARE(h.view.events,
+        (QStringList {
+            kUndoIncomplete + u"\n_b.txt → b.txt（"_s + kReplacedSinceRun + u"）"_s, kUndoOff }));
 }
 
 void TestUndo::refusesWhatASystemTimeSetBackLeavesUntold_data()

@@ -7,7 +7,7 @@
 
 // The real file list of a folder, with the faults of file systems that a test turns on: a folder
 // whose entries cannot be looked up (gone unreadable), no inode numbers that can be trusted, an
-// inode number given again to a new file, no birth times.
+// inode number given again to a new file, a file of another volume, no birth times.
 class FaultyFileList final : public FileList {
 public:
     void read(const FolderHandle &folder) override { m_real.read(folder); }
@@ -36,6 +36,7 @@ public:
     bool noInodes = false; // every entry reported without an inode number
     bool noBirthTimes = false; // no birth time reported, as on file systems that keep none
     QHash<QString, quint64> reportedInode; // name → the inode number reported for it
+    QHash<QString, quint64> reportedVolume; // name → the volume its lookup reports
 
 private:
     FileId faulty(const QString &name, FileId identity) const
@@ -47,6 +48,7 @@ private:
             identity.file = 0;
         else
             identity.file = reportedInode.value(name, identity.file);
+        identity.volume = reportedVolume.value(name, identity.volume);
         return identity;
     }
 
