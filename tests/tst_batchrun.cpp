@@ -69,6 +69,8 @@ private slots:
     void nameOverTheFileSystemsLimitRenamesNothing_data();
     void nameOverTheFileSystemsLimitRenamesNothing();
     void nameTooLongForTheRealFileSystemRenamesNothing();
+    void ruleNameAtTheLimitFitsAndOneUnitOverDoesNot_data();
+    void ruleNameAtTheLimitFitsAndOneUnitOverDoesNot();
     void realFileSystemsLimitCountsBytes_data();
     void realFileSystemsLimitCountsBytes();
     void textWithSeparatorMovesNothingOutOfTheFolder_data();
@@ -223,6 +225,59 @@ void TestBatchRun::nameTooLongForTheRealFileSystemRenamesNothing()
                  u"a.txt → "_s + QString(300, u'x') + u"a.txt"_s, u"ファイルシステムの上限（"_s)
                                                   .chopped(1)),
         qPrintable(h.view.events.first()));
+}
+
+void TestBatchRun::ruleNameAtTheLimitFitsAndOneUnitOverDoesNot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<RunOperation>("operation");
+    QTest::addColumn<RunFields>("fields");
+    // Every rule below makes "aあい.txt": 13 bytes on Linux, 8 UTF-16 units on Windows.
+    QTest::newRow("before the last four")
+        << u"a.txt"_s << RunOperation::AddName << addFields(u"あい"_s, AddPlace::BeforeLastFour);
+    RunFields replace;
+    replace.searchText = u"b"_s;
+    replace.replaceText = u"あい"_s;
+    QTest::newRow("replace") << u"ab.txt"_s << RunOperation::ConvName << replace;
+    RunFields range;
+    range.rangeStart = u"["_s;
+    range.rangeEnd = u"]"_s;
+    range.rangeReplace = u"あい"_s;
+    QTest::newRow("range") << u"a[x].txt"_s << RunOperation::ConvRange << range;
+    RunFields deletion;
+    deletion.deleteCount = u"2"_s;
+    deletion.deleteSide = DeleteSide::Front;
+    QTest::newRow("delete") << u"zzaあい.txt"_s << RunOperation::DelRange << deletion;
+}
+
+// A name made by a rule is measured in the file system's own units, as the joined add's is: one
+// of exactly the limit is renamed, one unit less of limit refuses the run before its first rename.
+void TestBatchRun::ruleNameAtTheLimitFitsAndOneUnitOverDoesNot()
+{
+    QFETCH(QString, name);
+    QFETCH(RunOperation, operation);
+    QFETCH(RunFields, fields);
+    const QString newName = u"aあい.txt"_s;
+    const qsizetype units
+        = sizeof(FileNameUnit) == 1 ? newName.toUtf8().size() : qsizetype(newName.size());
+
+    for (const qsizetype limit : { units, units - 1 }) {
+        RunHarness h;
+        QVERIFY(h.folder.create(name));
+        h.renamer.limit = FileNameLimit { limit };
+        h.click(operation, fields);
+        if (limit == units) {
+            QCOMPARE(h.view.events, kCompleted);
+            QCOMPARE(h.folder.names(), QStringList { newName });
+            continue;
+        }
+        QVERIFY(h.renamer.calls.isEmpty());
+        QCOMPARE(h.folder.names(), QStringList { name });
+        QCOMPARE(h.view.events,
+            QStringList { trappedAt(name + u" → "_s + newName,
+                u"ファイルシステムの上限（%1）より長い名前になるため、どのファイルの名前も変更"
+                u"していません"_s.arg(limit)) });
+    }
 }
 
 void TestBatchRun::realFileSystemsLimitCountsBytes_data()
