@@ -18,7 +18,7 @@ for need in "$@"; do
     build) packages+=(g++ cmake ninja-build qt6-base-dev libgl-dev libx11-dev libfontconfig-dev librsvg2-bin dpkg-dev) ;;
     run) packages+=(fonts-noto-cjk qt6-translations-l10n) ;;
     test) packages+=(xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian rpm
-        ntfs-3g dosfstools fusefat exfatprogs exfat-fuse dbus at-spi2-core orca) ;;
+        ntfs-3g dosfstools e2fsprogs fusefat exfatprogs exfat-fuse dbus at-spi2-core orca) ;;
     screenshot) packages+=(xvfb xauth qt6ct) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine64
         dpkg-dev locales qt6-base-dev-tools icoutils unzip fonts-dejavu-core jq ntfs-3g) ;;

@@ -1,8 +1,9 @@
 // On real volumes that behave unlike a local ext4 folder: overlayfs, whose renames copy a file up
 // and give it a new birth time; NTFS through ntfs-3g, which gives statx no birth time but keeps
-// the creation time as an extended attribute; and FAT, whose names have a length limit. Each runs
-// only as root with what its mount needs (/dev/fuse, mkntfs and ntfs-3g, mkfs.vfat and a FAT
-// driver), and skips itself elsewhere. Each work runs on a thread of its own, as in the window,
+// the creation time as an extended attribute; FAT, whose names have a length limit; and ext4 made
+// without entry types in its folders or without birth times. Each runs only as root with what its
+// mount needs (/dev/fuse, mkntfs and ntfs-3g, mkfs.vfat and a FAT driver, mkfs.ext4 and a loop
+// device), and skips itself elsewhere. Each work runs on a thread of its own, as in the window,
 // confined to its folder where the kernel offers it.
 #include "platform/FolderFileList.h"
 #include "platform/NoReplaceRename.h"
@@ -98,6 +99,8 @@ private slots:
     void fatNameOverTheLimitRenamesNothing();
     void fatThroughFuseTakesOnlyAsciiNames_data();
     void fatThroughFuseTakesOnlyAsciiNames();
+    void ext4WithoutEntryTypesListsItsFiles();
+    void ext4WithoutBirthTimesUndoRefusesWhatItCannotTell();
 
 private:
     // Mounts with the tool and its arguments, the mount point last; skips the test when it fails.
@@ -105,6 +108,9 @@ private:
     // Mounts a new NTFS image in dir through ntfs-3g: its folder, ending in the separator, or
     // nothing when it cannot be mounted here.
     std::optional<QString> mountNtfs(const QTemporaryDir &dir);
+    // Mounts a new ext4 image in dir, made with the mkfs.ext4 options given, through a loop
+    // device: its folder, ending in the separator, or nothing when it cannot be mounted here.
+    std::optional<QString> mountExt4(const QTemporaryDir &dir, const QStringList &options);
 };
 
 void TestMountedVolumes::initTestCase()
@@ -130,6 +136,19 @@ std::optional<QString> TestMountedVolumes::mountNtfs(const QTemporaryDir &dir)
         = makeImage(dir, 16, u"mkntfs"_s, { u"-F"_s, u"-q"_s, u"-f"_s });
     const QString mountPoint = dir.filePath(u"ntfs"_s);
     if (!image || !mount(u"ntfs-3g"_s, { *image }, mountPoint))
+        return std::nullopt;
+    return mountPoint + u'/';
+}
+
+std::optional<QString> TestMountedVolumes::mountExt4(
+    const QTemporaryDir &dir, const QStringList &options)
+{
+    if (systemTool(u"mkfs.ext4"_s).isEmpty())
+        return std::nullopt;
+    const std::optional<QString> image
+        = makeImage(dir, 8, u"mkfs.ext4"_s, QStringList { u"-q"_s, u"-F"_s } + options);
+    const QString mountPoint = dir.filePath(u"ext4"_s);
+    if (!image || !mount(u"mount"_s, { u"-o"_s, u"loop"_s, *image }, mountPoint))
         return std::nullopt;
     return mountPoint + u'/';
 }
@@ -282,6 +301,44 @@ void TestMountedVolumes::fatThroughFuseTakesOnlyAsciiNames()
         QStringList { trappedAt(u"a.txt → "_s + text + u"a.txt"_s,
             u"このファイルシステムでは使えない文字を含む名前になるため、どのファイルの名前も変更"
             u"していません"_s) });
+}
+
+// Its folders give every entry as of unknown type: the listing asks each entry what it is, and
+// still leaves out the folders.
+void TestMountedVolumes::ext4WithoutEntryTypesListsItsFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> mounted = mountExt4(dir, { u"-O"_s, u"^filetype"_s });
+    if (!mounted)
+        QSKIP("needs mkfs.ext4 and a loop device");
+    const QString &work = *mounted;
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { work }); });
+    QVERIFY(createFiles(work, kThree));
+    QVERIFY(QDir().mkpath(work + u"folder"_s));
+
+    FolderFileList files;
+    files.read(FolderHandle(work));
+
+    QCOMPARE(files.count(), 3);
+    const FileNamePool names = files.names();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(names.name(i), kThree.at(i));
+    checkWholeWorkIn(work);
+}
+
+// Inodes of 128 bytes keep no birth time, and ext4 gives a freed inode number to the next file:
+// the undo refuses every file, naming it, since a newcomer could stand under its name.
+void TestMountedVolumes::ext4WithoutBirthTimesUndoRefusesWhatItCannotTell()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<QString> mounted = mountExt4(dir, { u"-I"_s, u"128"_s });
+    if (!mounted)
+        QSKIP("needs mkfs.ext4 and a loop device");
+    const QString &work = *mounted;
+    const auto unmount = qScopeGuard([&] { runSystemTool(u"umount"_s, { work }); });
+    checkWholeWorkIn(work, false);
 }
 
 QTEST_GUILESS_MAIN(TestMountedVolumes)
