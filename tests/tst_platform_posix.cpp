@@ -25,11 +25,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +128,7 @@ private slots:
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
     void endSignalsReachTheEventLoop();
+    void endSignalLeavesABlockedCallOfAnotherThreadGoingOn();
     void undoPutsBackALinkToAFileOutside();
     void fifoInTheFolderPlaceIsRefusedAtOnce();
     void madeUpInodeNumbersTellNoFile_data();
@@ -495,6 +500,51 @@ void TestPlatformPosix::endSignalsReachTheEventLoop()
     QCOMPARE(sigaction(SIGTERM, nullptr, &termAfter), 0);
     QVERIFY(termAfter.sa_handler == termBefore.sa_handler);
     QCOMPARE(sigaction(SIGHUP, &hangUpBefore, nullptr), 0);
+}
+
+// An end signal that lands on the work's thread in the middle of a system call (a rename on FUSE
+// waits as a read does) lets the call go on: a read of an empty pipe still gets its byte.
+void TestPlatformPosix::endSignalLeavesABlockedCallOfAnotherThreadGoingOn()
+{
+    int fds[2];
+    QCOMPARE(pipe(fds), 0);
+    const auto closePipe = qScopeGuard([&] {
+        close(fds[0]);
+        close(fds[1]);
+    });
+    int ends = 0;
+    const EndRequests hooks([&] { ++ends; }, [] {});
+    std::atomic<pid_t> readerId = 0;
+    ssize_t readResult = 0;
+    int readError = 0;
+    char byte = 0;
+    std::thread reader([&] {
+        readerId = pid_t(syscall(SYS_gettid));
+        readResult = read(fds[0], &byte, 1);
+        readError = errno;
+    });
+    const auto joinReader = qScopeGuard([&] {
+        if (reader.joinable()) {
+            [[maybe_unused]] const ssize_t written = write(fds[1], "x", 1);
+            reader.join();
+        }
+    });
+    // The kernel shows which call a thread waits in: the signal comes once it waits in read.
+    QTRY_VERIFY(readerId != 0);
+    QFile calls(u"/proc/self/task/%1/syscall"_s.arg(readerId.load()));
+    if (!calls.open(QIODevice::ReadOnly))
+        QSKIP("the kernel shows no thread's system call");
+    const QByteArray readCall = QByteArray::number(SYS_read) + ' ';
+    QTRY_VERIFY_WITH_TIMEOUT((calls.seek(0), calls.readAll().startsWith(readCall)), 60'000);
+
+    QCOMPARE(pthread_kill(reader.native_handle(), SIGTERM), 0);
+    // The byte comes only once the handler has run, and so once the call was broken off.
+    QTRY_COMPARE(ends, 1);
+    QCOMPARE(write(fds[1], "x", 1), ssize_t(1));
+    reader.join();
+
+    QVERIFY2(readResult == 1, readResult < 0 ? std::strerror(readError) : "no byte read");
+    QCOMPARE(byte, 'x');
 }
 
 // A link in the folder to a file outside it is renamed as the link itself, and the undo puts the
