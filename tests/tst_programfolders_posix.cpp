@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,7 @@ private slots:
     void settingsFolderFollowsXdg();
     void homeFromTheUserDatabaseWhereHomeNamesNoFolder_data();
     void homeFromTheUserDatabaseWhereHomeNamesNoFolder();
+    void noHomeAnywhereGivesNoSettingsFolder();
     void packageBinFolderCountsAsInstalled();
 
 private:
@@ -102,6 +104,42 @@ void TestProgramFoldersPosix::homeFromTheUserDatabaseWhereHomeNamesNoFolder()
     QCOMPARE(user.settings, databaseHome + u"/.config/kestrin"_s);
     const ProgramPlaces places = decideProgramPlaces({ inRoot(u"kestrin"_s), {}, false });
     QCOMPARE(places.fallbackFolder, databaseHome);
+}
+
+// A user whose HOME is unset and whose entry in the user database names a folder that does not
+// exist (as "nobody"'s does) has no settings folder: not one below the root folder. Asked in a
+// child process that takes that user's identity.
+void TestProgramFoldersPosix::noHomeAnywhereGivesNoSettingsFolder()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to take another user's identity");
+    const passwd *nobody = getpwnam("nobody");
+    if (!nobody || QFileInfo::exists(QFile::decodeName(nobody->pw_dir)))
+        QSKIP("no user here lacks a home folder");
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    int fds[2];
+    QCOMPARE(pipe(fds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        close(fds[0]);
+        qunsetenv("HOME");
+        if (setgid(gid) != 0 || setuid(uid) != 0)
+            _exit(2);
+        const UserFolders user = userFolders();
+        const QByteArray answer = (user.settings + u'\n' + user.home).toUtf8();
+        _exit(write(fds[1], answer.constData(), size_t(answer.size())) == answer.size() ? 0 : 3);
+    }
+    close(fds[1]);
+    QFile answer;
+    QVERIFY(answer.open(fds[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QString folders = QString::fromUtf8(answer.readAll());
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(folders, u"\n"_s); // no settings folder, no home
 }
 
 // The Debian package puts the program into /usr/bin, which the build's own install folder
