@@ -7,6 +7,8 @@
 #include "bench/FloorJobs.h"
 #include "bench/Median.h"
 #include "bench/WindowOperations.h"
+#include "platform/FolderHandle.h"
+#include "platform/WorkConfinement.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -57,9 +60,27 @@ std::function<bool(const std::string &)> restored(int count)
 // makes before its box, timed on its own.
 enum FloorStep { FloorRun, FloorRunSync, FloorUndo, FloorUndoSync, FloorSteps };
 
+// Where the floor renames: on the child's own thread, or as the window's work does, on a thread
+// of its own that confines itself to the folder first.
+enum class FloorThread { Own, Confined };
+
+// Runs job, which renames in folder, on the floor's thread.
+void onFloorThread(FloorThread where, const std::string &folder, const std::function<void()> &job)
+{
+    if (where == FloorThread::Own) {
+        job();
+        return;
+    }
+    std::thread([&] {
+        confineThreadToFolder(FolderHandle(QFile::decodeName(folder.c_str())));
+        job();
+    }).join();
+}
+
 // The floor's run and undo in one child: the folder stays open and the run's listing is kept for
 // the undo, as a program keeps what it renamed.
-std::vector<Sample> measureFloor(const std::string &base, int count, const WindowOperation &job)
+std::vector<Sample> measureFloor(
+    const std::string &base, int count, const WindowOperation &job, FloorThread where)
 {
     const auto dir = std::make_shared<int>(-1);
     const auto listed = std::make_shared<BareFolder::PackedNames>();
@@ -73,10 +94,13 @@ std::vector<Sample> measureFloor(const std::string &base, int count, const Windo
     return measureInChild(base, setUp(count, runAndUndo),
         { [=](const std::string &folder) {
              *dir = BareFolder::openFolder(folder);
-             *listed = FloorJobs::rename(*dir, newName, FloorJobs::Order::Readdir);
+             onFloorThread(where, folder,
+                 [=] { *listed = FloorJobs::rename(*dir, newName, FloorJobs::Order::Readdir); });
          },
             [=](const std::string &) { fsync(*dir); },
-            [=](const std::string &) { FloorJobs::undo(*dir, *listed, newName); },
+            [=](const std::string &folder) {
+                onFloorThread(where, folder, [=] { FloorJobs::undo(*dir, *listed, newName); });
+            },
             [=](const std::string &) {
                 fsync(*dir);
                 close(*dir);
@@ -184,7 +208,9 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
         "idle window or the\nchild's start, for the undo over the run and the undo; "
         "faults: median page faults;\nupdates: progress shown in the last window run. The "
         "window syncs the folder after the last rename\nof each, before its box; the "
-        "floor's sync after its run and after its undo is timed on its own\n(sync rows).\n");
+        "floor's sync after its run and after its undo is timed on its own\n(sync rows). The "
+        "window's work confines its thread to the folder; the floor's run and\nundo on a "
+        "thread confined the same way take turns with the rest (confined rows).\n");
     std::printf("%-19s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
         "cpu ms f/E/W", "cpu ratio E/f W/f", "min E/f W/f", "user ms f/E/W", "wall W/f",
         "rise B/file f/E/W", "faults f/E/W", "updates");
@@ -196,10 +222,12 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             = { "Window " + std::string(job.name), "Window " + std::string(job.name) + " undo" };
         const std::string syncNames[kSteps]
             = { "sync " + std::string(job.name), "sync " + std::string(job.name) + " undo" };
+        const std::string confinedNames[kSteps] = { "confined " + std::string(job.name),
+            "confined " + std::string(job.name) + " undo" };
         if (stepNames[1].find(filter) == std::string::npos)
             continue;
         for (const int size : sizes) {
-            enum { Floor, Engine, Window, Kinds };
+            enum { Floor, Engine, Window, ConfinedFloor, Kinds };
             Column columns[Kinds][kSteps];
             Column syncs[kSteps]; // the floor's sync after its run and after its undo
             int updates[kSteps] = {};
@@ -214,10 +242,17 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
                 for (int turn = 0; turn < Kinds; ++turn) {
                     switch ((run + turn) % Kinds) {
                     case Floor: {
-                        const std::vector<Sample> samples = measureFloor(base, size, job);
+                        const std::vector<Sample> samples
+                            = measureFloor(base, size, job, FloorThread::Own);
                         add(Floor, { samples[FloorRun], samples[FloorUndo] });
                         syncs[0].add(samples[FloorRunSync]);
                         syncs[1].add(samples[FloorUndoSync]);
+                        break;
+                    }
+                    case ConfinedFloor: {
+                        const std::vector<Sample> samples
+                            = measureFloor(base, size, job, FloorThread::Confined);
+                        add(ConfinedFloor, { samples[FloorRun], samples[FloorUndo] });
                         break;
                     }
                     case Engine:
@@ -274,6 +309,20 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
                     (median(work.cpuMs) + median(sync.cpuMs)) / median(work.cpuMs),
                     (median(work.ms) + median(sync.ms)) / median(work.ms), spread(work.cpuMs),
                     spread(work.ms));
+            }
+            // The floor's renames on a thread confined to the folder, as the window's are,
+            // against the same renames unconfined.
+            for (int step = 0; ok && step < kSteps; ++step) {
+                const Column &f = columns[Floor][step];
+                const Column &c = columns[ConfinedFloor][step];
+                const auto least = [](const std::vector<double> &values) {
+                    return *std::min_element(values.begin(), values.end());
+                };
+                std::printf("%-19s %7d   the floor confined: cpu %.0f ms, x%.3f of the floor's "
+                            "(least x%.3f), wall x%.3f\n",
+                    confinedNames[step].c_str(), size, median(c.cpuMs),
+                    median(c.cpuMs) / median(f.cpuMs), least(c.cpuMs) / least(f.cpuMs),
+                    median(c.ms) / median(f.ms));
             }
             std::fflush(stdout);
         }
