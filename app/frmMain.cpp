@@ -301,6 +301,7 @@ void frmMain::createControls(const TwipsScale &twips)
         frame4, indexed(u"cmdFrmmain"_s, 3), u"削除(&D)"_s, twips.rect(4890, 390, 1545, 345));
     updBtn = place(new Spinner(frame4), u"updBtn"_s, twips.rect(1590, 330, 240, 375));
     updBtn->setAccessibleName(u"削除する文字数の増減"_s);
+    updBtn->setScale(twips.factor());
 
     lblStatus
         = label<StatusLine>(this, u"lblStatus"_s, u"READY"_s, twips.rect(300, 5880, 3255, 345));

@@ -1,6 +1,7 @@
-// How the window draws at the screen's scale: every line of every frame whole and of one weight.
-// Real widgets, headless, grabbed as the screen shows them; run at each scale factor a desktop
-// offers, from 100 to 200 %.
+// How the window draws at the screen's scale: every line of every frame whole and of one weight,
+// and the spinner's arrows as large as the window's scale makes the other controls. Real widgets,
+// headless, grabbed as the screen shows them; run at each scale factor a desktop offers, from 100
+// to 200 %.
 #include "app/widgets/CaptionFrame.h"
 #include "tests/support/WindowDriver.h"
 
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -156,6 +158,31 @@ QStringList styles()
     return available;
 }
 
+// The mark a button draws, in screen pixels: within its border of two pixels at 100 %, the
+// bounding box of the pixels closer to the darkest colour there than to the lightest.
+QSize markOf(QWidget *button)
+{
+    const QImage grab = button->grab().toImage();
+    const int border = 2 * int(std::ceil(grab.devicePixelRatio()));
+    const QImage image
+        = grab.copy(border, border, grab.width() - 2 * border, grab.height() - 2 * border);
+    int darkest = 255, lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+        }
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < (darkest + lightest) / 2)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.size();
+}
+
 } // namespace
 
 class WindowScaleTest : public QObject {
@@ -164,6 +191,8 @@ class WindowScaleTest : public QObject {
 private slots:
     void linesWhole_data();
     void linesWhole();
+    void spinnerArrowsGrow_data();
+    void spinnerArrowsGrow();
 };
 
 // The frames' lines.
@@ -247,6 +276,60 @@ void WindowScaleTest::linesWhole()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+}
+
+void WindowScaleTest::spinnerArrowsGrow_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : styles())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// The spinner's arrows grow with the window's scale as a larger font sets it: each arrow and the
+// mark drawn on it at least as much larger as the window is, give or take the rounding of two
+// pixels at 100 %.
+void WindowScaleTest::spinnerArrowsGrow()
+{
+    QFETCH(QString, style);
+    struct Look {
+        int windowWidth;
+        QList<QSize> arrows;
+        QList<QSize> marks;
+    };
+    const auto measure = [&style](int points) {
+        StyledWindow w(style, points);
+        Look look { w.window().width(), {}, {} };
+        for (QToolButton *arrow : w.find(u"updBtn"_s)->findChildren<QToolButton *>()) {
+            look.arrows.append(arrow->size());
+            look.marks.append(markOf(arrow));
+        }
+        return look;
+    };
+    const Look small = measure(9);
+    const Look large = measure(12);
+    const double grown = double(large.windowWidth) / small.windowWidth;
+    QVERIFY2(grown > 1.2, qPrintable(QString::number(grown)));
+    QCOMPARE(small.arrows.size(), 2);
+    QCOMPARE(large.arrows.size(), 2);
+    const qreal ratio = qApp->devicePixelRatio();
+    const auto atLeastGrown = [grown](QSize before, QSize after, qreal pixel) {
+        return after.width() >= before.width() * grown - 2 * pixel
+            && after.height() >= before.height() * grown - 2 * pixel;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QString sizes = u"arrow %1x%2 to %3x%4, its mark %5x%6 to %7x%8, window %9 times"_s
+                                  .arg(small.arrows[i].width())
+                                  .arg(small.arrows[i].height())
+                                  .arg(large.arrows[i].width())
+                                  .arg(large.arrows[i].height())
+                                  .arg(small.marks[i].width())
+                                  .arg(small.marks[i].height())
+                                  .arg(large.marks[i].width())
+                                  .arg(large.marks[i].height())
+                                  .arg(grown);
+        QVERIFY2(atLeastGrown(small.arrows[i], large.arrows[i], 1), qPrintable(sizes));
+        QVERIFY2(atLeastGrown(small.marks[i], large.marks[i], ratio), qPrintable(sizes));
+    }
 }
 
 int main(int argc, char **argv)

@@ -3,6 +3,8 @@
 #include "app/widgets/SpokenNotice.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -11,11 +13,14 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr double kMetresPerInch = 0.0254;
 
 // Drawn over the arrows while the spinner has the focus; clicks pass through it.
 class FocusRing final : public QWidget {
@@ -51,11 +56,18 @@ public:
         setArrowType(part == QStyle::SC_SpinBoxUp ? Qt::UpArrow : Qt::DownArrow);
     }
 
-    // The style's spin-box option for the pair's place, in the spinner's coordinates.
-    static QStyleOptionSpinBox pairOption(const QWidget &spinner, const QRect &pair)
+    // The style's spin-box option for the pair's place, in the spinner's coordinates, at the
+    // window's scale. Styles size their arrows by the resolution of the option's font: at a
+    // resolution scaled by the window's factor they draw the arrows of that scale.
+    static QStyleOptionSpinBox pairOption(const QWidget &spinner, const QRect &pair, double scale)
     {
         QStyleOptionSpinBox option;
         option.initFrom(&spinner);
+        QImage resolution(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const double dotsPerMetre = scale * spinner.logicalDpiY() / kMetresPerInch;
+        resolution.setDotsPerMeterX(int(std::lround(dotsPerMetre)));
+        resolution.setDotsPerMeterY(int(std::lround(dotsPerMetre)));
+        option.fontMetrics = QFontMetrics(spinner.font(), &resolution);
         option.rect = pair;
         option.frame = false;
         option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
@@ -64,13 +76,18 @@ public:
         return option;
     }
 
-    void setPair(const QRect &pair) { m_pair = pair; }
+    void setPair(const QRect &pair, double scale)
+    {
+        m_pair = pair;
+        m_scale = scale;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QStylePainter painter(this);
-        QStyleOptionSpinBox option = pairOption(*parentWidget(), m_pair.translated(-pos()));
+        QStyleOptionSpinBox option
+            = pairOption(*parentWidget(), m_pair.translated(-pos()), m_scale);
         option.subControls = m_part;
         option.state.setFlag(QStyle::State_MouseOver, underMouse());
         if (isDown()) {
@@ -83,6 +100,7 @@ protected:
 private:
     QStyle::SubControl m_part;
     QRect m_pair;
+    double m_scale = 1;
 };
 
 Spinner::Spinner(QWidget *parent)
@@ -113,6 +131,13 @@ void Spinner::setBuddy(QWidget *buddy)
     placeArrows();
 }
 
+void Spinner::setScale(double factor)
+{
+    m_scale = factor;
+    placeArrows();
+    update();
+}
+
 QRect Spinner::arrowArea() const
 {
     QRect area = rect();
@@ -127,12 +152,17 @@ QRect Spinner::arrowArea() const
 void Spinner::placeArrows()
 {
     const QRect area = arrowArea();
-    // Each arrow where the style puts it in a spin box of the pair's place, kept within it.
-    const QStyleOptionSpinBox option = SpinArrow::pairOption(*this, area);
+    // Each arrow where the style puts it in a spin box of the pair's size, kept within the pair's
+    // place; asked at the origin, as some styles leave the rectangle's position out.
+    const QStyleOptionSpinBox option
+        = SpinArrow::pairOption(*this, QRect(QPoint(), area.size()), m_scale);
     for (auto [arrow, part] :
         { std::pair(m_up, QStyle::SC_SpinBoxUp), std::pair(m_down, QStyle::SC_SpinBoxDown) }) {
-        arrow->setPair(area);
-        arrow->setGeometry(style()->subControlRect(QStyle::CC_SpinBox, &option, part, this) & area);
+        arrow->setPair(area, m_scale);
+        arrow->setGeometry(style()
+                               ->subControlRect(QStyle::CC_SpinBox, &option, part, this)
+                               .translated(area.topLeft())
+            & area);
     }
     m_focusRing->setGeometry(area);
     m_focusRing->raise();

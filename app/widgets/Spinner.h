@@ -12,8 +12,9 @@ class SpokenNotice;
 // number the buddy shows when it holds one (the result is clamped to the range), and from the
 // spinner's own value otherwise. Up and Down pressed in the buddy or in the spinner step it as
 // well. Where the spinner's place overlaps its buddy, the arrows stand beside the buddy rather than
-// over its border. A ring in the highlight colour shows the keyboard focus. Assistive tools hear
-// each new value: as the spinner's own where it has the focus, as a notice where it has not.
+// over its border. The arrows are as large as the style draws them at the window's scale. A ring
+// in the highlight colour shows the keyboard focus. Assistive tools hear each new value: as the
+// spinner's own where it has the focus, as a notice where it has not.
 class Spinner final : public QWidget {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
     void setBuddyProperty(const QByteArray &name) { m_buddyProperty = name; }
     // When on, every step writes the new value into the buddy.
     void setSyncBuddy(bool on) { m_syncBuddy = on; }
+    // The factor by which the window around the spinner is scaled: the arrows grow by it as the
+    // window's other controls do.
+    void setScale(double factor);
 
     // Steps by steps times the single step (negative steps go down), clamped to the range.
     void stepBy(int steps);
@@ -66,4 +70,5 @@ private:
     int m_step = 1;
     int m_value = 0;
     bool m_syncBuddy = false;
+    double m_scale = 1;
 };
