@@ -70,6 +70,15 @@ std::optional<bool> comesBeforeByUnits(NativeFileName a, NativeFileName b)
 {
     const FileNameUnit *x = a.data();
     const FileNameUnit *y = b.data();
+    // Units the two share settle nothing: the start they share, most of a camera name, is passed
+    // over eight bytes at a time (its gain: the README, Benchmarks, Tuned code).
+    constexpr qsizetype kWordUnits = 8 / sizeof(FileNameUnit);
+    const qsizetype shared = std::min(a.size(), b.size());
+    qsizetype skipped = 0;
+    while (skipped + kWordUnits <= shared && std::memcmp(x + skipped, y + skipped, 8) == 0)
+        skipped += kWordUnits;
+    x += skipped;
+    y += skipped;
     bool exactlyBefore = false; // at the first unit where names that fold alike differ
     bool differed = false;
     for (;; ++x, ++y) {

@@ -182,7 +182,8 @@ void TextPattern::replaceAllIn(QStringView text, QStringView replacement, QStrin
         }
     }
     out = std::copy(text.begin() + done, text.end(), out);
-    result.resize(out - result.constData());
+    if (out != result.constEnd()) // fewer units than the room taken for a single match
+        result.resize(out - result.constData());
 }
 
 } // namespace TextSearch
