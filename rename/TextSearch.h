@@ -29,7 +29,8 @@ public:
     TextPattern(QStringView pattern, Comparison comparison);
 
     // Prepares pattern in place of the search text, in the room of the one before: a run that
-    // searches each name for a text of its own makes no pattern of its own for each.
+    // searches each name for a text of its own makes no pattern of its own for each (its gain:
+    // the README, Benchmarks, Tuned code).
     void prepare(QStringView pattern);
 
     // Index (from 0) of the first occurrence that starts at or after from, or -1 when there is
@@ -39,7 +40,8 @@ public:
     // Sets result to text with every occurrence replaced by replacement: taken from left to right
     // without overlap, the inserted text never scanned again, everything else unchanged. The
     // empty pattern leaves text unchanged. result is made in its own room where that is enough,
-    // so a run that keeps one for every name allocates none; text must not lie in it.
+    // so a run that keeps one for every name allocates none (its gain: the README, Benchmarks,
+    // Tuned code); text must not lie in it.
     void replaceAllIn(QStringView text, QStringView replacement, QString &result) const;
 
 private:
