@@ -4,10 +4,13 @@
 #include "app/work/LongWork.h"
 #include "app/work/WorkThreadView.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/StandardErrorCapture.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
+#include <QGesture>
+#include <QGestureEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -34,6 +37,7 @@ public:
     {
         setAttribute(Qt::WA_AcceptTouchEvents);
         setAcceptDrops(true);
+        grabGesture(Qt::PanGesture);
     }
 
     QList<QEvent::Type> received;
@@ -51,6 +55,8 @@ protected:
         case QEvent::InputMethod:
         case QEvent::DragEnter:
         case QEvent::TouchBegin:
+        case QEvent::Gesture:
+        case QEvent::GestureOverride:
             received.append(event->type());
             return true;
         default:
@@ -72,6 +78,29 @@ protected:
     }
 };
 
+// Once armed, runs atCall on the window's thread when the next call carried there reaches the
+// object it watches, before that object takes the call.
+class EndAtNextCall final : public QObject {
+public:
+    explicit EndAtNextCall(std::function<void()> atCall)
+        : m_atCall(std::move(atCall))
+    {
+    }
+
+    std::atomic<bool> armed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && armed.exchange(false))
+            m_atCall();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_atCall;
+};
+
 // A work that counts how often LongWork ended the program.
 struct Harness {
     int ends = 0;
@@ -89,11 +118,13 @@ private slots:
     void inputIsDroppedThenAndAfterwards_data();
     void inputIsDroppedThenAndAfterwards();
     void nothingEntersWorkInProgress();
+    void nothingEntersWorkAsItWindsUp();
     void endWaitsForWork();
     void endClosesTheOpenBoxAndShowsNoOther();
     void endOutsideWorkIsAtOnce();
     void endInTheDialogClosesItAndItsBoxes();
     void unattendedWorkGoesOnWithoutTheWindow();
+    void aWindowCallTheWorkStoppedWaitingForIsNotMade();
     void aWindowCallShortOfMemoryIsNotMade();
 };
 
@@ -125,6 +156,9 @@ void TestLongWork::inputIsDroppedThenAndAfterwards_data()
         event->setCommitString(u"あ"_s);
         return event;
     });
+    static QPanGesture pan;
+    QTest::newRow("gesture") << EventMaker(
+        [] { return new QGestureEvent(QList<QGesture *> { &pan }); });
     QTest::newRow("drag") << EventMaker([at] {
         return new QDragEnterEvent(
             at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -179,6 +213,31 @@ void TestLongWork::nothingEntersWorkInProgress()
     QVERIFY(h.work.runDialog([&] { workInDialog = h.work.runWork([&] { ++inner; }); }));
     QVERIFY(!workInDialog);
     QCOMPARE(inner, 0);
+    QVERIFY(!h.work.isBusy());
+}
+
+// A call queued during work that keeps queueing itself runs at every turn of the event loop, the
+// work's wind-up included (the input given meanwhile is dropped then): until runWork has returned,
+// none of its turns starts work.
+void TestLongWork::nothingEntersWorkAsItWindsUp()
+{
+    Harness h;
+    bool returned = false;
+    int turns = 0;
+    int entered = 0;
+    std::function<void()> turn = [&] {
+        if (returned)
+            return;
+        ++turns;
+        if (h.work.runWork([] {}))
+            ++entered;
+        QMetaObject::invokeMethod(qApp, turn, Qt::QueuedConnection);
+    };
+    QVERIFY(h.work.runWork([&] { h.work.postToWindow([&] { turn(); }); }));
+    returned = true;
+    QCoreApplication::processEvents();
+    QVERIFY(turns > 0);
+    QCOMPARE(entered, 0);
     QVERIFY(!h.work.isBusy());
 }
 
@@ -249,8 +308,8 @@ void TestLongWork::endInTheDialogClosesItAndItsBoxes()
 }
 
 // When the process ends under the window (its display gone), the window's thread waits for the
-// work, which goes on without showing anything: nothing reaches the view, and the calls it had
-// queued for the window never run.
+// work, which goes on without showing anything: nothing reaches the view, the calls it had
+// queued for the window never run, and its box is written to standard error.
 void TestLongWork::unattendedWorkGoesOnWithoutTheWindow()
 {
     Harness h;
@@ -259,6 +318,7 @@ void TestLongWork::unattendedWorkGoesOnWithoutTheWindow()
     std::atomic<bool> finishing = false;
     bool shownAfter = true;
     bool workEnded = false;
+    StandardErrorCapture standardError;
     h.work.runWork([&] {
         h.work.postToWindow([&] {
             finishing = true;
@@ -276,6 +336,28 @@ void TestLongWork::unattendedWorkGoesOnWithoutTheWindow()
     QVERIFY(!shownAfter);
     QCOMPARE(window.events, QStringList());
     QCOMPARE(window.progress, (QList<std::pair<int, int>> {}));
+    // In the system's 8-bit encoding, the line ended as the system ends lines.
+    QCOMPARE(
+        QString::fromLocal8Bit(standardError.text()).trimmed(), u"Kestrin: 終了: 終了しました。"_s);
+}
+
+// The process ends without the window just as a window call the work asked for reaches the
+// window's thread: the work stops waiting for it, and the call is not made.
+void TestLongWork::aWindowCallTheWorkStoppedWaitingForIsNotMade()
+{
+    Harness h;
+    EndAtNextCall endAtCall([&] { h.work.finishUnattended(); });
+    h.work.installEventFilter(&endAtCall);
+    bool made = false;
+    bool reported = true;
+    h.work.runWork([&] {
+        endAtCall.armed = true;
+        reported = h.work.onWindowThread([&] { made = true; });
+    });
+    QCoreApplication::processEvents();
+    QVERIFY(!endAtCall.armed);
+    QVERIFY(!reported);
+    QVERIFY(!made);
 }
 
 // Making a box can run short of memory after the run has ended: the work is told the call was not
