@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -338,7 +339,9 @@ void WindowLayoutTest::fonts()
 }
 
 // The window's size is fixed, and it fits a 1366 by 768 screen's work area beside a 48 px panel
-// with its title bar, allowed two lines of the font.
+// with its title bar, allowed two lines of the font. Its glyphs grow with the font's pixel size,
+// and so does the window: it is at least the layout's size in proportion to that size, however
+// little the advances of a hinted font grow.
 void WindowLayoutTest::windowSize()
 {
     QFETCH(QString, family);
@@ -351,6 +354,11 @@ void WindowLayoutTest::windowSize()
     QCOMPARE(w.window().minimumSize(), w.window().maximumSize());
     QCOMPARE(size, w.window().minimumSize());
     QVERIFY(size.width() >= 510 && size.height() >= 423);
+    // The font's size in whole pixels, as the toolkit draws it: 12 at 9 pt.
+    const int pixels = QFontInfo(w.window().font()).pixelSize();
+    const QSize proportional(510 * pixels / 12, 423 * pixels / 12);
+    QVERIFY2(size.width() >= proportional.width() && size.height() >= proportional.height(),
+        qPrintable(u"%1x%2 at %3 px"_s.arg(size.width()).arg(size.height()).arg(pixels)));
     if (near.isValid()) {
         QVERIFY2(size.width() <= near.width() * 1.02 && size.height() <= near.height() * 1.02,
             qPrintable(u"%1x%2"_s.arg(size.width()).arg(size.height())));
