@@ -273,6 +273,17 @@ QString widthMisfit(const QFont &font, const QString &text, int width)
     return needed > width ? u"%1 px wide in %2"_s.arg(needed).arg(width) : QString();
 }
 
+// 直 as font draws it: its forms differ between Japanese and Chinese faces.
+QImage drawnKanji(const QFont &font)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPointF(8, 48), u"直"_s);
+    return image;
+}
+
 QFont fontAt(const QString &family, int points)
 {
     QFont font = QApplication::font();
@@ -298,6 +309,8 @@ private slots:
     void crowdedCaptionsClear();
     void japaneseGlyphForms_data() { fonts(); }
     void japaneseGlyphForms();
+    void desktopFaceKanjiForms_data();
+    void desktopFaceKanjiForms();
     void workFolderLabel_data();
     void workFolderLabel();
     void workFolderSelectedByMouse_data();
@@ -530,21 +543,46 @@ void WindowLayoutTest::japaneseGlyphForms()
     QFETCH(QString, style);
 
     const WindowAtFont w(fontAt(family, points), style);
-    const auto drawn = [](const QFont &font) {
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(QPointF(8, 48), u"直"_s);
-        return image;
-    };
     const QFont windowFont = w.find(u"Frame7"_s)->font();
     QFont japanese = windowFont;
     japanese.setFamilies({ u"Noto Sans CJK JP"_s });
     QFont chinese = windowFont;
     chinese.setFamilies({ u"Noto Sans CJK SC"_s });
-    QVERIFY(drawn(japanese) != drawn(chinese));
-    QVERIFY2(drawn(windowFont) == drawn(japanese), qPrintable(windowFont.toString()));
+    QVERIFY(drawnKanji(japanese) != drawnKanji(chinese));
+    QVERIFY2(drawnKanji(windowFont) == drawnKanji(japanese), qPrintable(windowFont.toString()));
+}
+
+// The desktop's own face: a Chinese one gets a Japanese face in front for its kanji, and a
+// Japanese one that the program does not list by name keeps its own.
+void WindowLayoutTest::desktopFaceKanjiForms_data()
+{
+    QTest::addColumn<QString>("family"); // the desktop's
+    QTest::addColumn<QString>("drawnBy"); // the face whose 直 the window draws
+    QTest::addColumn<QString>("notBy"); // a face whose 直 differs from it
+    QTest::newRow("Chinese face") << u"Noto Sans CJK SC"_s << u"Noto Sans CJK JP"_s
+                                  << u"Noto Sans CJK SC"_s;
+    QTest::newRow("Japanese face beyond the list")
+        << u"Noto Serif CJK JP"_s << u"Noto Serif CJK JP"_s << u"Noto Sans CJK JP"_s;
+}
+
+void WindowLayoutTest::desktopFaceKanjiForms()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, drawnBy);
+    QFETCH(QString, notBy);
+    for (const QString &face : { family, drawnBy, notBy }) {
+        if (!QFontDatabase::hasFamily(face))
+            QSKIP(qPrintable(face + u" is not installed"_s));
+    }
+
+    const WindowAtFont w(fontAt(family, 9));
+    const QFont windowFont = w.find(u"Frame7"_s)->font();
+    QFont expected = windowFont;
+    expected.setFamilies({ drawnBy });
+    QFont other = windowFont;
+    other.setFamilies({ notBy });
+    QVERIFY(drawnKanji(expected) != drawnKanji(other));
+    QVERIFY2(drawnKanji(windowFont) == drawnKanji(expected), qPrintable(windowFont.toString()));
 }
 
 // The work-folder label shows the whole path on two lines when it fits, broken after a
