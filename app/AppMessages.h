@@ -14,6 +14,10 @@ inline const QString kNeedsDesktop = QStringLiteral(
 inline const QString kNoPaintThread
     = QStringLiteral("Kestrin は画面を描くためのスレッドを作れなかったため終了します。");
 
+// On standard error when the system gives the program no thread that its window needs to show.
+inline const QString kNoWindowThread
+    = QStringLiteral("Kestrin はウィンドウを表示するためのスレッドを作れなかったため終了します。");
+
 // On standard error when the system lets the program hold too few files open to start.
 inline const QString kTooFewDescriptors
     = QStringLiteral("Kestrin は同時に開けるファイルの数の上限が小さすぎるため終了します。");

@@ -5,6 +5,7 @@
 #include "platform/DescriptorLimit.h"
 #include "platform/FontWarmUp.h"
 
+#include <QAccessible>
 #include <QList>
 #include <QThread>
 #include <QThreadPool>
@@ -76,6 +77,29 @@ bool startPaintThread()
     return !paintThreadFailed;
 }
 
+QtMessageHandler outsideAccessibilityStart = nullptr;
+
+// A thread that QThread::start could not create for the accessibility bridge, which Qt would then
+// wait for for ever, ends the start; messages from Qt's other threads go on as before.
+void endAtAccessibilityThreadFailure(
+    QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (QThread::currentThread() == qApp->thread()
+        && text.startsWith(QLatin1StringView("QThread::start: Thread creation error")))
+        endAtStart(AppMessages::kNoWindowThread);
+    outsideAccessibilityStart(type, context, text);
+}
+
+// Qt's accessibility bridge connects to the session bus through a thread of its own, made at the
+// first question whether accessibility is on (the window's first caption asks it). The question
+// is asked here, where a thread that cannot be made ends the start with a sentence.
+void startAccessibility()
+{
+    outsideAccessibilityStart = qInstallMessageHandler(endAtAccessibilityThreadFailure);
+    QAccessible::isActive();
+    qInstallMessageHandler(outsideAccessibilityStart);
+}
+
 // Takes as many descriptors as the system allows. Below 10 the toolkit's own threads may find none
 // for their event loops, and its library aborts the process: the program says so and ends before
 // that. X shared-memory images pass between Qt and the X server as descriptors; where none is
@@ -119,6 +143,7 @@ std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
     // A normal exit would wait in the pool's destructor for the thread that never started.
     if (!startPaintThread())
         endAtStart(AppMessages::kNoPaintThread);
+    startAccessibility();
     for (const HeldMessage &message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(
             message.file, message.line, message.function, message.category);

@@ -338,6 +338,23 @@ no_thread_at_start() {
         "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime"
 }
 
+# Threads for painting but not for the accessibility bridge's connection to the session bus, for
+# which Qt waited for ever: the program says that it has no thread to show its window with.
+no_window_thread_at_start() {
+    make_folder
+    prepare_limited_user
+    local output status=0
+    output=$(timeout 60 "${limited_user[@]}" prlimit --nproc=3 \
+        env XDG_RUNTIME_DIR="$runtime" "$stage/program/kestrin" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "status $status: $output"
+    case $output in
+    "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" | \
+        "Kestrin はウィンドウを表示するためのスレッドを作れなかったため終了します。") ;;
+    *) fail "the program said: $output" ;;
+    esac
+    check_as_before
+}
+
 # The address space limited to $1 MiB from the start: the program either works, its run over a
 # small folder ending in its box and the program on request with status 0, or says that the limit
 # is too small and ends with status 1 before any window. Short of address space the toolkit and
@@ -437,6 +454,7 @@ run_case "SIGTERM in the box over the folder dialog" signal_in_folder_dialog TER
 run_case "a run short of memory" run_short_of_memory
 run_case "threads short during a run" threads_short_during_run
 run_case "no thread at the start" no_thread_at_start
+run_case "no thread for the window at the start" no_window_thread_at_start
 hard=$(ulimit -Hn)
 for soft in 7 9 10 12; do
     run_case "$soft descriptors, $hard at most" few_descriptors "$soft" "$hard"
