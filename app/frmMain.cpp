@@ -12,6 +12,7 @@
 #include "app/widgets/SharedAccessKeys.h"
 #include "app/widgets/Spinner.h"
 #include "app/widgets/StatusLine.h"
+#include "app/widgets/TextField.h"
 #include "app/widgets/WorkFolderLabel.h"
 #include "app/widgets/WrappingCheckBox.h"
 
@@ -153,7 +154,7 @@ QLabel *toLabel(QWidget *parent, const QString &name, const QRect &geometry)
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &role, const QRect &geometry)
 {
-    QLineEdit *result = place(new QLineEdit(parent), name, geometry);
+    QLineEdit *result = place(new TextField(parent), name, geometry);
     result->setAccessibleName(role);
     return result;
 }

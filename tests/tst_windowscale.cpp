@@ -1,7 +1,7 @@
-// How the window draws at the screen's scale: every line of every frame whole and of one weight,
-// and the spinner's arrows as large as the window's scale makes the other controls. Real widgets,
-// headless, grabbed as the screen shows them; run at each scale factor a desktop offers, from 100
-// to 200 %.
+// How the window draws at the screen's scale: every line of every frame and text field whole and
+// of one weight, and the spinner's arrows as large as the window's scale makes the other controls.
+// Real widgets, headless, grabbed as the screen shows them; run at each scale factor a desktop
+// offers, from 100 to 200 %.
 #include "app/widgets/CaptionFrame.h"
 #include "tests/support/WindowDriver.h"
 
@@ -195,13 +195,15 @@ private slots:
     void spinnerArrowsGrow();
 };
 
-// The frames' lines.
+// The frames' lines and the text fields'.
 void WindowScaleTest::linesWhole_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("fields");
-    for (const QString &style : styles())
+    for (const QString &style : styles()) {
         QTest::addRow("%s, frames", qPrintable(style)) << style << false;
+        QTest::addRow("%s, text fields", qPrintable(style)) << style << true;
+    }
 }
 
 // Every edge of every frame (or text field) is drawn whole, alike all along, and of one weight: a

@@ -58,7 +58,8 @@ int CaptionFrame::styleLineOffset(int height) const
     QImage sample(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     sample.fill(Qt::transparent);
     QPainter painter(&sample);
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    // Without the widget, as the border is drawn.
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, nullptr);
     painter.end();
     for (int y = 0; y < sample.height(); ++y) {
         if (qAlpha(sample.pixel(sample.width() / 2, y)) > 0)
@@ -77,7 +78,7 @@ void CaptionFrame::drawBorder(QPainter &painter, const QRect &dirty) const
     option.rect = QRect(0, top, size.width(), size.height() - top);
     option.lineWidth = 1;
     pixels.paint(painter, dirty, [&](QPainter &units) {
-        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &units, this);
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &units, nullptr);
     });
 }
 

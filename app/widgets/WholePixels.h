@@ -26,7 +26,8 @@ public:
     int row(int y) const;
 
     // Draws with draw, on a painter in units whose origin is the rectangle's corner, what falls in
-    // dirty (logical), and puts it on painter's device pixel for pixel.
+    // dirty (logical), and puts it on painter's device pixel for pixel. A style that draws there
+    // is to be given no widget: some scale what they draw by the widget's screen, not the painter.
     void paint(QPainter &painter, const QRect &dirty,
         const std::function<void(QPainter &units)> &draw) const;
 
