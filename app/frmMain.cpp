@@ -32,7 +32,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -528,8 +527,6 @@ RunFields frmMain::readFields() const
 
 void frmMain::whileBusy(const std::function<void()> &work)
 {
-    // Hidden however the work ends.
-    const auto hideProgress = qScopeGuard([this] { m_progress->hide(); });
     m_work.runWork(work);
 }
 
@@ -545,15 +542,19 @@ void frmMain::showMessage(const QString &prompt, const QString &title)
 
 void frmMain::showMessage(const QString &prompt, const QString &title, const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
-    box.setDetailedText(detailedText);
-    makeDetailsReachable(box);
-    // File names in a message are text, never markup.
-    box.setTextFormat(Qt::PlainText);
-    makeRoomForTitle(box);
-    m_progress->hide();
-    if (!m_work.showModal(box))
-        writeUnshownMessage(prompt, title);
+    m_work.showBox(
+        [&] {
+            QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, this);
+            box.setDetailedText(detailedText);
+            makeDetailsReachable(box);
+            // File names in a message are text, never markup.
+            box.setTextFormat(Qt::PlainText);
+            makeRoomForTitle(box);
+            // Every long work ends in a box: the progress of the work goes as it shows.
+            m_progress->hide();
+            return m_work.showModal(box);
+        },
+        prompt, title);
 }
 
 void frmMain::setUndoEnabled(bool enabled)

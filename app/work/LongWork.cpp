@@ -9,12 +9,15 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +42,18 @@ bool runWithinMemory(const std::function<void()> &call)
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+
+// Writes a box that was not shown, its title and its text, to standard error.
+void writeUnshownMessage(const QString &prompt, const QString &title)
+{
+    try {
+        std::fputs(qPrintable(u"Kestrin: "_s + title + u": "_s + prompt + u'\n'), stderr);
+    } catch (const std::bad_alloc &) {
+        // Without the memory even for the text, a line that needs none says that much.
+        std::fputs("Kestrin: メモリが足りないため、結果を表示できませんでした。\n", stderr);
+    }
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -197,6 +212,15 @@ bool LongWork::showModal(QDialog &box)
     m_openBox = &box;
     box.exec();
     return true;
+}
+
+void LongWork::showBox(
+    const std::function<bool()> &show, const QString &prompt, const QString &title)
+{
+    bool shown = false;
+    onWindowThread([&] { shown = show(); });
+    if (!shown)
+        writeUnshownMessage(prompt, title);
 }
 
 void LongWork::requestEnd()

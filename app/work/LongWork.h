@@ -10,6 +10,7 @@
 #include <optional>
 
 class QDialog;
+class QString;
 
 // The one way into the window's work, so that work is one step: a run (with its take-back) or an
 // undo goes on a thread of its own while the window keeps painting and drops every input, and
@@ -41,6 +42,12 @@ public:
     // Shows a modal box: during work with input let through and the normal cursor, and closed
     // when the program is asked to end. False, and nothing shown, once it is asked to end.
     bool showModal(QDialog &box);
+    // The one way to a box, from either thread: runs show on the window's thread and waits for
+    // it; show makes the box, shows it with showModal and says whether it was shown. A box that
+    // is not shown (the program asked to end, the process ending without the window, or memory
+    // short for it) is written to standard error instead, prompt and title, so that its news is
+    // not lost.
+    void showBox(const std::function<bool()> &show, const QString &prompt, const QString &title);
 
     // Ends the program: at once outside work, the folder dialog and its boxes closed, otherwise
     // once the work has come to its end.

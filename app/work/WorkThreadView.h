@@ -6,8 +6,8 @@ class LongWork;
 
 // The window's run view as the work's thread reaches it: each call is carried to the window's
 // thread, and the work waits for those that change what the user sees (progress it does not
-// wait for). Once the process ends without the window, a box that cannot be shown is written to
-// standard error instead, so that its news is not lost.
+// wait for). Its boxes go the one way to a box, LongWork::showBox, which writes one that cannot
+// be shown (the process ending without the window, say) to standard error.
 class WorkThreadView final : public RunView {
 public:
     WorkThreadView(RunView &window, LongWork &work)
@@ -26,6 +26,3 @@ private:
     RunView &m_window;
     LongWork &m_work;
 };
-
-// Writes a box that was not shown, its title and its text, to standard error.
-void writeUnshownMessage(const QString &prompt, const QString &title);
