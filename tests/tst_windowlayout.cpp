@@ -8,6 +8,7 @@
 #include "app/widgets/CaptionFrame.h"
 #include "app/widgets/WorkFolderLabel.h"
 #include "settings/ProgramPlaces.h"
+#include "tests/support/ApplicationLook.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WindowDriver.h"
 
@@ -25,6 +26,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,12 +62,20 @@ public:
     }
 };
 
+// The style that a window test names: one of QStyleFactory's, "wide indicators", or none (empty).
+QStyle *lookStyle(const QString &style)
+{
+    if (style == u"wide indicators")
+        return new WideIndicatorStyle;
+    return style.isEmpty() ? nullptr : QStyleFactory::create(style);
+}
+
 // The window at a given application font, built as the program builds it.
 class WindowAtFont {
 public:
     // style names one of QStyleFactory's, or "wide indicators"; empty keeps the application's.
     explicit WindowAtFont(const QFont &font, const QString &style = {})
-        : m_look(font, style)
+        : m_look(font, lookStyle(style))
         , m_driver(m_programFolder.path())
     {
     }
@@ -92,28 +102,6 @@ public:
     }
 
 private:
-    // The application font and style while the window lives: set before it is built, the old
-    // ones back once it is gone.
-    struct ApplicationLook {
-        ApplicationLook(const QFont &font, const QString &style)
-            : savedFont(QApplication::font())
-            , savedStyle(QApplication::style()->name())
-        {
-            if (style == u"wide indicators")
-                QApplication::setStyle(new WideIndicatorStyle);
-            else if (!style.isEmpty())
-                QApplication::setStyle(style);
-            QApplication::setFont(font);
-        }
-        ~ApplicationLook()
-        {
-            QApplication::setFont(savedFont);
-            QApplication::setStyle(savedStyle);
-        }
-        QFont savedFont;
-        QString savedStyle;
-    };
-
     ApplicationLook m_look;
     QTemporaryDir m_programFolder;
     Window m_driver;

@@ -3,6 +3,7 @@
 // Real widgets, headless, grabbed as the screen shows them; run at each scale factor a desktop
 // offers, from 100 to 200 %.
 #include "app/widgets/CaptionFrame.h"
+#include "tests/support/ApplicationLook.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QApplication>
@@ -19,11 +20,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QFont pointSized(QFont font, int points)
+{
+    font.setPointSize(points);
+    return font;
+}
+
 // The real window, built under the given style and point size, which stay until it is gone.
 class StyledWindow {
 public:
     StyledWindow(const QString &style, int points)
-        : m_look(style, points)
+        : m_look(pointSized(QApplication::font(), points), QStyleFactory::create(style))
         , m_driver(m_programFolder.path())
     {
     }
@@ -35,25 +42,6 @@ public:
     }
 
 private:
-    struct ApplicationLook {
-        ApplicationLook(const QString &style, int points)
-            : savedFont(QApplication::font())
-            , savedStyle(QApplication::style()->name())
-        {
-            QApplication::setStyle(style);
-            QFont font = savedFont;
-            font.setPointSize(points);
-            QApplication::setFont(font);
-        }
-        ~ApplicationLook()
-        {
-            QApplication::setFont(savedFont);
-            QApplication::setStyle(savedStyle);
-        }
-        QFont savedFont;
-        QString savedStyle;
-    };
-
     ApplicationLook m_look;
     QTemporaryDir m_programFolder;
     Window m_driver;
