@@ -443,12 +443,12 @@ void frmMain::cmdFrmmain_Click(RunOperation operation)
 {
     const RunFields fields = readFields();
     const QString workFolder = lblWorkpath->caption();
-    whileBusy([&] { m_run.cmdFrmmain_Click(operation, workFolder, fields); });
+    m_work.runWork([&] { m_run.cmdFrmmain_Click(operation, workFolder, fields); });
 }
 
 void frmMain::cmdUndo_Click()
 {
-    whileBusy([this] { m_run.cmdUndo_Click(); });
+    m_work.runWork([this] { m_run.cmdUndo_Click(); });
 }
 
 void frmMain::txtPosition_KeyPress(int index, char16_t &keyAscii)
@@ -523,11 +523,6 @@ RunFields frmMain::readFields() const
     fields.deleteCount = txtPosition[2]->text();
     fields.deleteSide = optBtn[3]->isChecked() ? DeleteSide::Back : DeleteSide::Front;
     return fields;
-}
-
-void frmMain::whileBusy(const std::function<void()> &work)
-{
-    m_work.runWork(work);
 }
 
 void frmMain::setStatus(const QString &text)

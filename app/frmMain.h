@@ -75,9 +75,6 @@ private:
     // The typed characters of text that the key filter of txtPosition(index) lets through.
     QString keptCharacters(int index, const QString &text);
     RunFields readFields() const;
-    // Runs work as long work: on its own thread, under the busy cursor, with the user's input
-    // dropped; nothing when other work is in progress.
-    void whileBusy(const std::function<void()> &work);
 
     void setStatus(const QString &text) override;
     void showMessage(const QString &prompt, const QString &title) override;
