@@ -211,7 +211,7 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
         "floor's sync after its run and after its undo is timed on its own\n(sync rows). The "
         "window's work confines its thread to the folder; the floor's run and\nundo on a "
         "thread confined the same way take turns with the rest (confined rows).\n");
-    std::printf("%-19s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
+    std::printf("%-21s %7s %20s %17s %13s %17s %11s %17s %20s %7s\n", "case", "files",
         "cpu ms f/E/W", "cpu ratio E/f W/f", "min E/f W/f", "user ms f/E/W", "wall W/f",
         "rise B/file f/E/W", "faults f/E/W", "updates");
     const std::vector<WindowOperation> &operations = windowOperations();
@@ -271,7 +271,7 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             for (int step = 0; step < kSteps; ++step) {
                 const char *stepName = stepNames[step].c_str();
                 if (!ok) {
-                    std::printf("%-19s %7d   FAILED: a job did not leave the expected files\n",
+                    std::printf("%-21s %7d   FAILED: a job did not leave the expected files\n",
                         stepName, size);
                     allOk = false;
                     continue;
@@ -280,10 +280,7 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
                 const Column &e = columns[Engine][step];
                 const Column &w = columns[Window][step];
                 const double perFile = size > 0 ? 1024.0 / size : 0;
-                const auto least = [](const std::vector<double> &values) {
-                    return *std::min_element(values.begin(), values.end());
-                };
-                std::printf("%-19s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %6.2f %6.2f "
+                std::printf("%-21s %7d %6.0f/%6.0f/%-6.0f %8.2f %8.2f %6.2f %6.2f "
                             "%5.0f/%5.0f/%-5.0f %11.2f %5.0f/%5.0f/%-5.0f %6.0f/%6.0f/%-6.0f %7d\n",
                     stepName, size, median(f.cpuMs), median(e.cpuMs), median(w.cpuMs),
                     median(e.cpuMs) / median(f.cpuMs), median(w.cpuMs) / median(f.cpuMs),
@@ -299,10 +296,11 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
                 const Column &work = columns[Floor][step];
                 const Column &sync = syncs[step];
                 const auto spread = [](const std::vector<double> &values) {
-                    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-                    return *most / *least;
+                    const auto [lowest, highest]
+                        = std::minmax_element(values.begin(), values.end());
+                    return *highest / *lowest;
                 };
-                std::printf("%-19s %7d   floor's sync: cpu %.1f ms, wall %.1f ms; with it the "
+                std::printf("%-21s %7d   floor's sync: cpu %.1f ms, wall %.1f ms; with it the "
                             "floor's cpu x%.3f, wall x%.3f; the floor's own spread cpu x%.2f, "
                             "wall x%.2f\n",
                     syncNames[step].c_str(), size, median(sync.cpuMs), median(sync.ms),
@@ -315,14 +313,14 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             for (int step = 0; ok && step < kSteps; ++step) {
                 const Column &f = columns[Floor][step];
                 const Column &c = columns[ConfinedFloor][step];
-                const auto least = [](const std::vector<double> &values) {
-                    return *std::min_element(values.begin(), values.end());
-                };
-                std::printf("%-19s %7d   the floor confined: cpu %.0f ms, x%.3f of the floor's "
-                            "(least x%.3f), wall x%.3f\n",
+                const Column &w = columns[Window][step];
+                std::printf("%-21s %7d   the floor confined: cpu %.0f ms, x%.3f of the floor's "
+                            "(least x%.3f), wall x%.3f; the window's cpu x%.3f of it (least "
+                            "x%.3f)\n",
                     confinedNames[step].c_str(), size, median(c.cpuMs),
                     median(c.cpuMs) / median(f.cpuMs), least(c.cpuMs) / least(f.cpuMs),
-                    median(c.ms) / median(f.ms));
+                    median(c.ms) / median(f.ms), median(w.cpuMs) / median(c.cpuMs),
+                    least(w.cpuMs) / least(c.cpuMs));
             }
             std::fflush(stdout);
         }
