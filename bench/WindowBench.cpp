@@ -231,10 +231,13 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             Column columns[Kinds][kSteps];
             Column syncs[kSteps]; // the floor's sync after its run and after its undo
             int updates[kSteps] = {};
-            bool ok = true;
+            const char *const kindNames[Kinds]
+                = { "the floor's", "the engine's", "the window's", "the confined floor's" };
+            const char *failed = nullptr; // the first kind whose job failed
             const auto add = [&](int kind, const std::vector<Sample> &samples) {
                 for (int step = 0; step < kSteps; ++step) {
-                    ok = ok && samples[size_t(step)].ok;
+                    if (!samples[size_t(step)].ok && !failed)
+                        failed = kindNames[kind];
                     columns[kind][step].add(samples[size_t(step)]);
                 }
             };
@@ -270,9 +273,9 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             }
             for (int step = 0; step < kSteps; ++step) {
                 const char *stepName = stepNames[step].c_str();
-                if (!ok) {
-                    std::printf("%-21s %7d   FAILED: a job did not leave the expected files\n",
-                        stepName, size);
+                if (failed) {
+                    std::printf("%-21s %7d   FAILED: %s job did not leave the expected files\n",
+                        stepName, size, failed);
                     allOk = false;
                     continue;
                 }
@@ -292,7 +295,7 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             }
             // The sync's cost beside what its work costs the floor, and how far that work's own
             // times spread between repeats (the largest over the least).
-            for (int step = 0; ok && step < kSteps; ++step) {
+            for (int step = 0; !failed && step < kSteps; ++step) {
                 const Column &work = columns[Floor][step];
                 const Column &sync = syncs[step];
                 const auto spread = [](const std::vector<double> &values) {
@@ -310,7 +313,7 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
             }
             // The floor's renames on a thread confined to the folder, as the window's are,
             // against the same renames unconfined.
-            for (int step = 0; ok && step < kSteps; ++step) {
+            for (int step = 0; !failed && step < kSteps; ++step) {
                 const Column &f = columns[Floor][step];
                 const Column &c = columns[ConfinedFloor][step];
                 const Column &w = columns[Window][step];
