@@ -1,8 +1,8 @@
 // Times the start of the program as users start it, a whole process from its launch until its
 // window is mapped on the X display, against a bare Qt window and a window with one line of
-// Japanese that loads Qt's Japanese catalogue as the program does. The kinds take turns so that
-// all see the same machine. Run by hand under an X server (Xvfb will do); never part of the test
-// run.
+// Japanese that loads Qt's Japanese catalogue as the program does, and optionally against another
+// build of the program. The kinds take turns so that all see the same machine. Run by hand under
+// an X server (Xvfb will do); never part of the test run.
 
 #include "app/QtJapanese.h"
 #include "bench/Median.h"
@@ -16,6 +16,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -101,9 +102,21 @@ private:
     bool m_ok = false;
 };
 
-// Milliseconds from launching program with arguments to its first mapped window, or a negative
-// value when it failed. The process is ended at once after that.
-double timeStart(MapWatch &watch, const std::vector<std::string> &command)
+// One start: milliseconds from the launch to the first mapped window, and the processor time of
+// all the process's threads until it was ended there.
+struct Start {
+    double ms = -1;
+    double processorMs = 0;
+};
+
+double milliseconds(const timeval &time)
+{
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+// Launches program with arguments and ends it once its first window is mapped; ms stays negative
+// when it failed.
+Start timeStart(MapWatch &watch, const std::vector<std::string> &command)
 {
     std::vector<char *> argv;
     for (const std::string &part : command)
@@ -112,13 +125,26 @@ double timeStart(MapWatch &watch, const std::vector<std::string> &command)
     const double start = nowMs();
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+        return {};
     const bool mapped = watch.waitForMap();
     const double ms = nowMs() - start;
     kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    return mapped ? ms : -1;
+    rusage usage {};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) { }
+    if (!mapped)
+        return {};
+    return { ms, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime) };
+}
+
+// The ratio of one kind's starts to another's within each turn: its median and quartiles.
+void printTurnRatios(const char *what, const std::vector<double> &ms, const std::vector<double> &to)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ms.size(); ++i)
+        ratios.push_back(ms[i] / to[i]);
+    std::printf("%s, turn by turn: median %.3f, quartiles %.3f to %.3f\n", what, median(ratios),
+        quantile(ratios, 0.25), quantile(ratios, 0.75));
 }
 
 } // namespace
@@ -136,7 +162,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption repeatOption(u"repeat"_s, u"Starts of each kind."_s, u"n"_s, u"21"_s);
     const QCommandLineOption programOption(
         u"program"_s, u"The program to start."_s, u"file"_s, QStringLiteral(KESTRIN_PROGRAM));
-    parser.addOptions({ repeatOption, programOption });
+    const QCommandLineOption compareOption(u"compare"_s,
+        u"Another build of the program, started in each turn too and compared with it."_s,
+        u"file"_s);
+    parser.addOptions({ repeatOption, programOption, compareOption });
     parser.process(app);
     const int repeat = std::max(1, parser.value(repeatOption).toInt());
 
@@ -149,41 +178,47 @@ int main(int argc, char *argv[])
     struct Kind {
         const char *title;
         std::vector<std::string> command;
-        std::vector<double> ms;
+        std::vector<double> ms = {};
+        std::vector<double> processorMs = {};
     };
-    std::vector<Kind> kinds { { "bare Qt window", { self, kChildOption, "bare" }, {} },
-        { "window, one Japanese line", { self, kChildOption, "label" }, {} },
-        { "Kestrin", { parser.value(programOption).toStdString() }, {} } };
+    std::vector<Kind> kinds { { "bare Qt window", { self, kChildOption, "bare" } },
+        { "window, one Japanese line", { self, kChildOption, "label" } },
+        { "Kestrin", { parser.value(programOption).toStdString() } } };
+    if (parser.isSet(compareOption))
+        kinds.push_back({ "Kestrin compared", { parser.value(compareOption).toStdString() } });
     // One start of each first, untimed, so that all find the libraries and fonts in the cache.
     for (int i = -1; i < repeat; ++i) {
         for (Kind &kind : kinds) {
-            const double ms = timeStart(watch, kind.command);
-            if (ms < 0) {
+            const Start start = timeStart(watch, kind.command);
+            if (start.ms < 0) {
                 std::fprintf(stderr, "the %s did not map a window\n", kind.title);
                 return 1;
             }
-            if (i >= 0)
-                kind.ms.push_back(ms);
+            if (i >= 0) {
+                kind.ms.push_back(start.ms);
+                kind.processorMs.push_back(start.processorMs);
+            }
         }
     }
 
     std::printf("%d starts each, taking turns, from launch to the window mapped\n", repeat);
-    std::printf("%-30s %10s %10s %16s\n", "", "median ms", "min ms", "quartiles ms");
+    std::printf(
+        "%-30s %10s %10s %16s %14s\n", "", "median ms", "min ms", "quartiles ms", "processor ms");
     for (const Kind &kind : kinds) {
-        std::printf("%-30s %10.1f %10.1f %7.1f to %5.1f\n", kind.title, median(kind.ms),
+        std::printf("%-30s %10.1f %10.1f %7.1f to %5.1f %14.1f\n", kind.title, median(kind.ms),
             *std::min_element(kind.ms.begin(), kind.ms.end()), quantile(kind.ms, 0.25),
-            quantile(kind.ms, 0.75));
+            quantile(kind.ms, 0.75), median(kind.processorMs));
     }
     const double kestrinMs = median(kinds[2].ms);
     std::printf("ratio to the bare window %.2f\n", kestrinMs / median(kinds[0].ms));
-    std::printf("ratio to the window with one Japanese line %.2f (goal at most 1.10)\n",
+    std::printf("ratio to the window with one Japanese line %.2f (goal at most 1.05)\n",
         kestrinMs / median(kinds[1].ms));
     // The starts of one turn saw the same load from the rest of the machine, so the ratio
     // within each turn wanders less than the ratio of the medians when the load changes.
-    std::vector<double> turnRatios;
-    for (int i = 0; i < repeat; ++i)
-        turnRatios.push_back(kinds[2].ms[size_t(i)] / kinds[1].ms[size_t(i)]);
-    std::printf("the same, turn by turn: median %.2f, quartiles %.2f to %.2f\n", median(turnRatios),
-        quantile(turnRatios, 0.25), quantile(turnRatios, 0.75));
+    printTurnRatios("the same", kinds[2].ms, kinds[1].ms);
+    if (kinds.size() > 3) {
+        printTurnRatios("compared / Kestrin", kinds[3].ms, kinds[2].ms);
+        printTurnRatios("compared / one Japanese line", kinds[3].ms, kinds[1].ms);
+    }
     return 0;
 }
