@@ -3,6 +3,7 @@
 
 #include "bench/BenchCase.h"
 #include "bench/ChildMeasure.h"
+#include "bench/EngineOnce.h"
 #include "bench/Median.h"
 #include "bench/OtherTools.h"
 #include "bench/WindowBench.h"
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
     // The window bench starts this program again for each window it times.
     if (argc > 1 && std::strcmp(argv[1], "--window-child") == 0)
         return runWindowChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--engine-once") == 0)
+        return runEngineOnce(argc, argv);
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
