@@ -14,12 +14,6 @@ namespace {
 
 using Unit = std::make_unsigned_t<FileNameUnit>;
 
-bool isAscii(NativeFileName name)
-{
-    return std::all_of(name.data(), name.data() + name.size(),
-        [](FileNameUnit unit) { return Unit(unit) < 0x80; });
-}
-
 char32_t foldedAscii(char32_t c)
 {
     return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
@@ -164,7 +158,7 @@ QList<quint32> sortedOrder(const FileNamePool &names)
     for (qsizetype i = 0; i < count; ++i) {
         const NativeFileName name = names.at(i);
         entries[size_t(i)].index = quint32(i);
-        if (isAscii(name)) {
+        if (name.isAscii()) {
             setHead(entries[size_t(i)], name.data(), size_t(name.size()));
         } else {
             const std::string &key = foldedKeys.emplace(quint32(i), foldedKey(name)).first->second;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 
 // A unit of the system's own file names: UTF-8 bytes on POSIX, UTF-16 on Windows.
 #ifdef Q_OS_WIN
@@ -57,8 +58,34 @@ public:
     // Puts the name as text into text, in the room text has where that is enough: a loop over
     // many names allocates for the longest only.
     void decode(QString &text) const;
-
-    friend bool operator==(NativeFileName a, NativeFileName b) { return a.bytes() == b.bytes(); }
+    // Whether every unit is an ASCII character. Eight bytes at a time, the last eight read as one
+    // word overlapping the one before: the listing asks it of every name, and a run of every name
+    // it reads (its gain: the README, Benchmarks, Tuned code).
+    bool isAscii() const
+    {
+        using Unit = std::make_unsigned_t<FileNameUnit>;
+        const qsizetype size = m_size * qsizetype(sizeof(FileNameUnit));
+        if (size < 8)
+            return std::all_of(
+                m_units, m_units + m_size, [](FileNameUnit unit) { return Unit(unit) < 0x80; });
+        // The bits above ASCII in every unit of a word.
+        constexpr quint64 kAboveAscii
+            = sizeof(FileNameUnit) == 1 ? 0x8080808080808080 : 0xFF80FF80FF80FF80;
+        const char *const bytes = reinterpret_cast<const char *>(m_units);
+        const auto word = [bytes](qsizetype at) {
+            quint64 value;
+            std::memcpy(&value, bytes + at, sizeof value);
+            return value;
+        };
+        quint64 any = word(size - 8);
+        for (qsizetype at = 0; at + 8 < size; at += 8)
+            any |= word(at);
+        return (any & kAboveAscii) == 0;
+    }
+    friend bool operator==(NativeFileName a, NativeFileName b)
+    {
+        return a.bytes() == b.bytes();
+    }
     // Eight bytes at a time, each word mixed in by a multiplication whose high half is folded
     // back, the last bytes read as one word (overlapping the word before), then spread over every
     // bit by MurmurHash3's finish: the undo hashes names in its inner loop, and Qt's hash of bytes

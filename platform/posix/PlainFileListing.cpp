@@ -35,15 +35,6 @@ bool isPlainFile(int folderFd, const char *name)
     return fstatat(folderFd, name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
-bool isAscii(const char *bytes, qsizetype size)
-{
-    for (qsizetype i = 0; i < size; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Whether the bytes decode to text that encodes to the same bytes: the decoder shows what it
 // cannot read as U+FFFD, which encodes otherwise.
 bool isValidUtf8(const char *bytes, qsizetype size)
@@ -99,7 +90,7 @@ PlainFiles listPlainFiles(const FolderHandle &folder)
         const qsizetype size = qsizetype(std::strlen(bytes));
         // An ASCII name, most of them, is valid UTF-8 as it is: only the others make the round
         // trip through text, which allocates twice.
-        if (!isAscii(bytes, size) && !isValidUtf8(bytes, size)) {
+        if (!NativeFileName(bytes, size).isAscii() && !isValidUtf8(bytes, size)) {
             ++read.unshown;
             return;
         }
