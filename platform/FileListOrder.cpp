@@ -94,14 +94,22 @@ std::optional<bool> comesBeforeByUnits(NativeFileName a, NativeFileName b)
     }
 }
 
+// Whether name a comes before name b by their folded forms, which the units alone do not settle.
+// Out of line, so that the comparison by units, most of them, does not pay for its set-up (its
+// gain: the README, Benchmarks, Tuned code).
+Q_NEVER_INLINE bool comesBeforeByKeys(NativeFileName a, NativeFileName b)
+{
+    const std::string keyA = foldedKey(a);
+    const std::string keyB = foldedKey(b);
+    return compareNames(a, &keyA, b, &keyB) < 0;
+}
+
 // Whether name a comes before name b in the order.
 bool comesBefore(NativeFileName a, NativeFileName b)
 {
     if (const std::optional<bool> byUnits = comesBeforeByUnits(a, b))
         return *byUnits;
-    const std::string keyA = foldedKey(a);
-    const std::string keyB = foldedKey(b);
-    return compareNames(a, &keyA, b, &keyB) < 0;
+    return comesBeforeByKeys(a, b);
 }
 
 enum class Listing { InOrder, Reversed, Unordered };
