@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -82,6 +83,18 @@ public:
             any |= word(at);
         return (any & kAboveAscii) == 0;
     }
+    // The name as text where it is ASCII and its units are bytes: each byte is then the
+    // character it is, at the same place, so a rule reads the name without decoding it. Nothing
+    // for any other name, and on Windows, where every name is read as text.
+    std::optional<QLatin1StringView> asciiText() const
+    {
+#ifdef Q_OS_WIN
+        return std::nullopt;
+#else
+        return isAscii() ? std::optional(QLatin1StringView(m_units, m_size)) : std::nullopt;
+#endif
+    }
+
     friend bool operator==(NativeFileName a, NativeFileName b)
     {
         return a.bytes() == b.bytes();
@@ -167,6 +180,10 @@ public:
     // (isNewFileName). Where the system's form is UTF-8, the conversion's one pass over the name
     // checks its units.
     bool appendNewName(const QString &name);
+    // Appends a new name given as UTF-8 and returns whether a file may be renamed to it
+    // (isNewFileName), as appendNewName does for a text. utf8 must hold no separator, NUL or broken
+    // character, as a join of an ASCII name's parts and texts that are plain file names holds none.
+    bool appendNewNameUtf8(QByteArrayView utf8);
     // Keeps the first count names, if there are more.
     void truncate(qsizetype count)
     {

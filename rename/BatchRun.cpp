@@ -22,6 +22,18 @@
 using namespace RunMessages;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A rule reads an ASCII name as its bytes where the text it inserts joins so: no name is decoded
+// and no new name encoded (its gain: the README, Benchmarks, Tuned code).
+RuleNamesBase::Reading readingFor(const InsertedText &inserted)
+{
+    return inserted.joinsAsBytes() ? RuleNamesBase::Reading::BytesWhereAscii
+                                   : RuleNamesBase::Reading::AsText;
+}
+
+} // namespace
+
 BatchRun::BatchRun(FileList &files, RenameService &renamer, RunView &view, const WorkClock &clock)
     : m_files(files)
     , m_renamer(renamer)
@@ -95,7 +107,10 @@ void BatchRun::AddName(const RunFields &fields)
         runFiles(JoinedNames(text, front), added);
         return;
     }
-    runFiles(RuleNames(addNameRule(text, fields.addPlace), RuleNames::EmptyNameCheck::Off), added);
+    const InsertedText inserted(text);
+    runFiles(RuleNames(addNameRule(inserted, fields.addPlace), RuleNamesBase::EmptyNameCheck::Off,
+                 readingFor(inserted)),
+        added);
 }
 
 void BatchRun::ConvName(const RunFields &fields)
@@ -106,12 +121,13 @@ void BatchRun::ConvName(const RunFields &fields)
     }
     const TextSearch::TextPattern search(fields.searchText,
         fields.replaceExact ? TextSearch::Comparison::Exact : TextSearch::Comparison::IgnoreCase);
+    const InsertedText replacement(fields.replaceText);
     runFiles(RuleNames(
-        [&](const QString &name, QString &newName) {
-            search.replaceAllIn(name, fields.replaceText, newName);
+        [&](auto name, auto &newName) {
+            search.replaceAllIn(name, replacement.joinedTo(name), newName);
             return true;
         },
-        RuleNames::EmptyNameCheck::On));
+        RuleNamesBase::EmptyNameCheck::On, readingFor(replacement)));
 }
 
 void BatchRun::ConvRange(const RunFields &fields)
@@ -124,8 +140,9 @@ void BatchRun::ConvRange(const RunFields &fields)
     const TextSearch::TextPattern startMarker(fields.rangeStart, markerComparison);
     const TextSearch::TextPattern endMarker(fields.rangeEnd, markerComparison);
     TextSearch::TextPattern range({}, TextSearch::Comparison::Exact);
+    const InsertedText replacement(fields.rangeReplace);
     runFiles(RuleNames(
-        [&](const QString &name, QString &newName) {
+        [&](auto name, auto &newName) {
             const qsizetype start = startMarker.indexIn(name);
             if (start < 0)
                 return false;
@@ -136,11 +153,11 @@ void BatchRun::ConvRange(const RunFields &fields)
                 return false;
             // The range ends at the end marker's first character; its text is replaced exactly,
             // wherever it occurs in the name.
-            range.prepare(QStringView(name).sliced(start, end - start + 1));
-            range.replaceAllIn(name, fields.rangeReplace, newName);
+            range.prepare(name.sliced(start, end - start + 1));
+            range.replaceAllIn(name, replacement.joinedTo(name), newName);
             return true;
         },
-        RuleNames::EmptyNameCheck::On));
+        RuleNamesBase::EmptyNameCheck::On, readingFor(replacement)));
 }
 
 void BatchRun::DelRange(const RunFields &fields)
@@ -153,18 +170,19 @@ void BatchRun::DelRange(const RunFields &fields)
     // empty folder completes); the same text gives the same count at every later file.
     std::optional<qint32> convertedCount;
     TextSearch::TextPattern deletion({}, TextSearch::Comparison::Exact);
+    const InsertedText nothing { QString() };
     runFiles(RuleNames(
-        [&](const QString &name, QString &newName) {
+        [&](auto name, auto &newName) {
             if (!convertedCount)
                 convertedCount = NumberText::toInt32(fields.deleteCount);
             const qint32 count = *convertedCount;
             deletion.prepare(fields.deleteSide == DeleteSide::Front
                     ? TextFunctions::leftChars(name, count)
                     : TextFunctions::rightChars(name, count));
-            deletion.replaceAllIn(name, {}, newName);
+            deletion.replaceAllIn(name, nothing.joinedTo(name), newName);
             return true;
         },
-        RuleNames::EmptyNameCheck::On));
+        RuleNamesBase::EmptyNameCheck::On, readingFor(nothing)));
 }
 
 void BatchRun::runFiles(NewNameBuilder &&builder, qsizetype unitsAdded)

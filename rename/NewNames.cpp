@@ -1,11 +1,6 @@
 #include "rename/NewNames.h"
 
-#include "platform/OperationError.h"
-#include "rename/TextFunctions.h"
-
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
+#include "platform/FileNames.h"
 
 JoinedNames::JoinedNames(const QString &text, bool front)
     : m_front(front)
@@ -26,69 +21,41 @@ NewNameBuilder::Built JoinedNames::build(
     return Built::Renamable;
 }
 
-RuleNames::RuleNames(NameRule rule, EmptyNameCheck emptyNameCheck)
-    : m_rule(std::move(rule))
-    , m_emptyNameCheck(emptyNameCheck)
+InsertedText::InsertedText(const QString &text)
+    : m_text(text)
+    , m_utf8(text.toUtf8())
+    , m_joinsAsBytes(text.isEmpty() || isPlainFileName(text))
 {
 }
 
-NewNameBuilder::Built RuleNames::build(
-    const FileNamePool &oldNames, qsizetype index, FileNamePool &newNames)
+RuleNamesBase::RuleNamesBase(EmptyNameCheck emptyNameCheck, Reading reading)
+    : m_emptyNameCheck(emptyNameCheck)
+    , m_reading(reading)
 {
-    oldNames.at(index).decode(m_oldName);
-    bool renamed = false;
-    try {
-        renamed = m_rule(m_oldName, m_newName);
-    } catch (const OperationError &) {
-        return Built::Failed;
-    }
+}
+
+QString RuleNamesBase::oldText() const
+{
+    return m_readAsText ? m_oldName : m_oldNames->name(m_index);
+}
+
+QString RuleNamesBase::newText() const
+{
+    // A name read as bytes is built in UTF-8 that decodes to the text it stands for.
+    return m_readAsText ? m_newName : m_newNames->name(m_index);
+}
+
+NewNameBuilder::Built RuleNamesBase::built(
+    bool renamed, const FileNamePool &oldNames, FileNamePool &newNames)
+{
     if (!renamed) {
-        newNames.append(oldNames.at(index));
+        newNames.append(oldNames.at(m_index));
         return Built::PassedOver;
     }
-    const bool renamable = newNames.appendNewName(m_newName);
-    if (m_emptyNameCheck == EmptyNameCheck::On && m_newName.isEmpty())
+    const bool renamable
+        = m_readAsText ? newNames.appendNewName(m_newName) : newNames.appendNewNameUtf8(m_newUtf8);
+    const bool empty = m_readAsText ? m_newName.isEmpty() : m_newUtf8.isEmpty();
+    if (m_emptyNameCheck == EmptyNameCheck::On && empty)
         return Built::EmptyName;
     return renamable ? Built::Renamable : Built::Refused;
-}
-
-namespace {
-
-// Sets text to the parts one after another, in the room text has where that is enough.
-void setJoined(QString &text, std::initializer_list<QStringView> parts)
-{
-    qsizetype size = 0;
-    for (const QStringView part : parts)
-        size += part.size();
-    text.resize(size);
-    QChar *out = text.data();
-    for (const QStringView part : parts)
-        out = std::copy(part.begin(), part.end(), out);
-}
-
-} // namespace
-
-NameRule addNameRule(const QString &text, AddPlace place)
-{
-    switch (place) {
-    case AddPlace::Front:
-        return [&text](const QString &name, QString &newName) {
-            setJoined(newName, { text, name });
-            return true;
-        };
-    case AddPlace::Back:
-        return [&text](const QString &name, QString &newName) {
-            setJoined(newName, { name, text });
-            return true;
-        };
-    case AddPlace::BeforeLastFour:
-        break;
-    }
-    // A name shorter than four characters makes the first part negative: a trapped failure.
-    return [&text](const QString &name, QString &newName) {
-        setJoined(newName,
-            { TextFunctions::leftChars(name, name.size() - 4), text,
-                TextFunctions::rightChars(name, 4) });
-        return true;
-    };
 }

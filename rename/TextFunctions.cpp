@@ -5,26 +5,10 @@
 
 namespace TextFunctions {
 
-namespace {
-
-    void requireLength(qint64 n)
-    {
-        if (n < 0)
-            throw OperationError(RunMessages::kNegativeLength.arg(n));
-    }
-
-} // namespace
-
-QStringView leftChars(QStringView text, qint64 n)
+void requireLength(qint64 n)
 {
-    requireLength(n);
-    return text.left(n);
-}
-
-QStringView rightChars(QStringView text, qint64 n)
-{
-    requireLength(n);
-    return text.right(n);
+    if (n < 0)
+        throw OperationError(RunMessages::kNegativeLength.arg(n));
 }
 
 } // namespace TextFunctions

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 // Text helpers in characters (UTF-16 code units). Like the platform's own, they throw
 // OperationError where a length or position is invalid instead of guessing a result.
 namespace TextFunctions {
 
-// Each returns a part of text, which must outlive it.
+// Throws OperationError for a negative length n.
+void requireLength(qint64 n);
+
+// Each returns a part of text, a QStringView or a QLatin1StringView (an ASCII name read as its
+// bytes), which must outlive it.
 // The first n characters of text, the whole text when n exceeds its length.
-QStringView leftChars(QStringView text, qint64 n);
+template <typename Text> Text leftChars(Text text, qint64 n)
+{
+    requireLength(n);
+    return text.left(qsizetype(n));
+}
 // The last n characters of text, the whole text when n exceeds its length.
-QStringView rightChars(QStringView text, qint64 n);
+template <typename Text> Text rightChars(Text text, qint64 n)
+{
+    requireLength(n);
+    return text.right(qsizetype(n));
+}
 
 } // namespace TextFunctions

@@ -84,19 +84,19 @@ namespace {
 
     // Index of the first occurrence of pattern (already in compared form) at or after from, with
     // fallback its border table; unitOf gives the compared form of a code unit of text.
-    template <typename UnitOf>
-    qsizetype findFrom(QStringView text, qsizetype from, const QString &pattern,
-        const QList<qsizetype> &fallback, UnitOf unitOf)
+    template <typename Text, typename UnitOf>
+    qsizetype findFrom(Text text, qsizetype from, const std::u16string &pattern,
+        const std::vector<qsizetype> &fallback, UnitOf unitOf)
     {
-        const qsizetype length = pattern.size();
+        const auto length = qsizetype(pattern.size());
         if (length == 0)
             return -1;
         qsizetype matched = 0;
         for (qsizetype i = qMax<qsizetype>(from, 0); i < text.size(); ++i) {
-            const char16_t unit = unitOf(text[i].unicode());
-            while (matched > 0 && unit != pattern[matched].unicode())
-                matched = fallback[matched - 1];
-            if (unit == pattern[matched].unicode() && ++matched == length)
+            const char16_t unit = unitOf(char16_t(text[i].unicode()));
+            while (matched > 0 && unit != pattern[size_t(matched)])
+                matched = fallback[size_t(matched) - 1];
+            if (unit == pattern[size_t(matched)] && ++matched == length)
                 return i - length + 1;
         }
         return -1;
@@ -129,25 +129,45 @@ TextPattern::TextPattern(QStringView pattern, Comparison comparison)
 
 void TextPattern::prepare(QStringView pattern)
 {
-    m_pattern.resize(pattern.size());
-    std::copy(pattern.begin(), pattern.end(), m_pattern.begin());
-    if (m_comparison == Comparison::IgnoreCase) {
-        for (QChar &unit : m_pattern)
-            unit = QChar(foldForComparison(unit.unicode()));
+    prepareUnits(pattern);
+}
+
+void TextPattern::prepare(QLatin1StringView pattern)
+{
+    prepareUnits(pattern);
+}
+
+template <typename Text> void TextPattern::prepareUnits(Text pattern)
+{
+    const auto compared = [this](char16_t unit) {
+        return m_comparison == Comparison::IgnoreCase ? foldForComparison(unit) : unit;
+    };
+    // Names that start alike, as a camera's do, give each the pattern of the name before, whose
+    // table stands (its gain: the README, Benchmarks, Tuned code).
+    const auto size = size_t(pattern.size());
+    if (size == m_pattern.size()) {
+        size_t same = 0;
+        while (same < size && compared(char16_t(pattern[same].unicode())) == m_pattern[same])
+            ++same;
+        if (same == size)
+            return;
     }
+    m_pattern.resize(size);
+    for (size_t i = 0; i < size; ++i)
+        m_pattern[i] = compared(char16_t(pattern[i].unicode()));
     // Its first entry is always 0, as resize or the pattern before left it.
-    m_fallback.resize(m_pattern.size());
+    m_fallback.resize(size);
     qsizetype border = 0;
-    for (qsizetype j = 1; j < m_pattern.size(); ++j) {
-        while (border > 0 && m_pattern[j] != m_pattern[border])
-            border = m_fallback[border - 1];
-        if (m_pattern[j] == m_pattern[border])
+    for (size_t j = 1; j < size; ++j) {
+        while (border > 0 && m_pattern[j] != m_pattern[size_t(border)])
+            border = m_fallback[size_t(border) - 1];
+        if (m_pattern[j] == m_pattern[size_t(border)])
             ++border;
         m_fallback[j] = border;
     }
 }
 
-qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
+template <typename Text> qsizetype TextPattern::find(Text text, qsizetype from) const
 {
     // Lambdas, each a type of its own, so that the scan is made for each with its unit inlined.
     if (m_comparison == Comparison::IgnoreCase)
@@ -155,24 +175,48 @@ qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
     return findFrom(text, from, m_pattern, m_fallback, [](char16_t c) { return c; });
 }
 
+qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
+{
+    return find(text, from);
+}
+
+qsizetype TextPattern::indexIn(QLatin1StringView text, qsizetype from) const
+{
+    return find(text, from);
+}
+
 void TextPattern::replaceAllIn(QStringView text, QStringView replacement, QString &result) const
 {
-    qsizetype match = indexIn(text);
+    replaceUnits(text, replacement, result);
+}
+
+void TextPattern::replaceAllIn(
+    QLatin1StringView text, QUtf8StringView replacement, QByteArray &result) const
+{
+    replaceUnits(text, replacement, result);
+}
+
+template <typename Text, typename Replacement, typename Result>
+void TextPattern::replaceUnits(Text text, Replacement replacement, Result &result) const
+{
+    qsizetype match = find(text, 0);
     if (match < 0) {
         result.resize(text.size());
         std::copy(text.begin(), text.end(), result.begin());
         return;
     }
-    // Room for one match, most names' count; each further match grows it by what it adds.
-    const qsizetype growth = replacement.size() - m_pattern.size();
+    // Room for one match, most names' count; each further match grows it by what it adds. A
+    // match has the pattern's length in the text's units, which are those of the result.
+    const auto patternSize = qsizetype(m_pattern.size());
+    const qsizetype growth = replacement.size() - patternSize;
     result.resize(text.size() + growth);
-    QChar *out = result.data();
+    auto *out = result.data();
     qsizetype done = 0; // text before done has been copied or replaced
     for (;;) {
         out = std::copy(text.begin() + done, text.begin() + match, out);
         out = std::copy(replacement.begin(), replacement.end(), out);
-        done = match + m_pattern.size();
-        match = indexIn(text, done);
+        done = match + patternSize;
+        match = find(text, done);
         if (match < 0)
             break;
         if (growth > 0) {

@@ -1,8 +1,13 @@
 #pragma once
 
-#include <QList>
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
+
+#include <string>
+#include <vector>
 
 namespace TextSearch {
 
@@ -24,6 +29,8 @@ char16_t foldForComparison(char16_t c);
 // A search text prepared once and then searched for in many texts. The scan is
 // Knuth-Morris-Pratt over the compared code units, so its cost grows linearly with the length
 // of the text searched, whatever the search text.
+// Each text it takes is QStringView, or QLatin1StringView for a name read as its ASCII bytes,
+// whose units are the same characters at the same places: the same code does both.
 class TextPattern {
 public:
     TextPattern(QStringView pattern, Comparison comparison);
@@ -32,22 +39,34 @@ public:
     // searches each name for a text of its own makes no pattern of its own for each (its gain:
     // the README, Benchmarks, Tuned code).
     void prepare(QStringView pattern);
+    void prepare(QLatin1StringView pattern);
 
     // Index (from 0) of the first occurrence that starts at or after from, or -1 when there is
     // none. The empty pattern occurs nowhere.
     qsizetype indexIn(QStringView text, qsizetype from = 0) const;
+    qsizetype indexIn(QLatin1StringView text, qsizetype from = 0) const;
 
     // Sets result to text with every occurrence replaced by replacement: taken from left to right
     // without overlap, the inserted text never scanned again, everything else unchanged. The
     // empty pattern leaves text unchanged. result is made in its own room where that is enough,
     // so a run that keeps one for every name allocates none (its gain: the README, Benchmarks,
-    // Tuned code); text must not lie in it.
+    // Tuned code); text must not lie in it. An ASCII name read as its bytes gets its new name in
+    // UTF-8, with the replacement given so.
     void replaceAllIn(QStringView text, QStringView replacement, QString &result) const;
+    void replaceAllIn(
+        QLatin1StringView text, QUtf8StringView replacement, QByteArray &result) const;
 
 private:
+    template <typename Text> void prepareUnits(Text pattern);
+    template <typename Text> qsizetype find(Text text, qsizetype from) const;
+    template <typename Text, typename Replacement, typename Result>
+    void replaceUnits(Text text, Replacement replacement, Result &result) const;
+
     Comparison m_comparison;
-    QString m_pattern; // as compared: folded when letter case is ignored
-    QList<qsizetype>
+    // Standard containers, whose resize to the size they have costs nothing: a run prepares a
+    // pattern for every name.
+    std::u16string m_pattern; // as compared: folded when letter case is ignored
+    std::vector<qsizetype>
         m_fallback; // m_fallback[j]: longest proper border of m_pattern's first j + 1 units
 };
 

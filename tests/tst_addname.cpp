@@ -63,16 +63,28 @@ void TestAddName::buildsNewName()
     QFETCH(std::optional<QString>, expected);
 
     // The rule over names as text, which an add takes where names do not join as units (Windows),
-    // builds the same name: on POSIX the run itself joins the units of such a text.
+    // builds the same name, and so does the rule reading an ASCII name as its bytes: on POSIX the
+    // run itself joins the units of such a text.
     const QString text = u"_x"_s;
     FileNamePool oldNames;
     oldNames.append(QStringView(name));
-    FileNamePool newNames;
-    RuleNames rule(addNameRule(text, place), RuleNames::EmptyNameCheck::Off);
-    QCOMPARE(rule.build(oldNames, 0, newNames),
-        expected ? NewNameBuilder::Built::Renamable : NewNameBuilder::Built::Failed);
-    if (expected)
-        QCOMPARE(newNames.name(0), *expected);
+    // A text beyond ASCII goes into an ASCII name read as its bytes in UTF-8.
+    for (const QString &inserting : { text, u"_旅😀"_s }) {
+        const InsertedText inserted(inserting);
+        for (const auto reading :
+            { RuleNamesBase::Reading::AsText, RuleNamesBase::Reading::BytesWhereAscii }) {
+            FileNamePool newNames;
+            RuleNames rule(
+                addNameRule(inserted, place), RuleNamesBase::EmptyNameCheck::Off, reading);
+            QCOMPARE(rule.build(oldNames, 0, newNames),
+                expected ? NewNameBuilder::Built::Renamable : NewNameBuilder::Built::Failed);
+            if (expected) {
+                QCOMPARE(newNames.name(0), QString(*expected).replace(text, inserting));
+                QCOMPARE(rule.newText(), newNames.name(0));
+                QCOMPARE(rule.oldText(), name);
+            }
+        }
+    }
 
     RunHarness h;
     QVERIFY(h.folder.create(name));

@@ -124,6 +124,8 @@ private slots:
     void runThatWouldHideFilesIsTakenBack();
     void addOfADotTextHidesOnlyInFront_data();
     void addOfADotTextHidesOnlyInFront();
+    void ruleNameThatNoFileMayTakeIsRefused_data();
+    void ruleNameThatNoFileMayTakeIsRefused();
     void caseOnlyRenameOntoAnotherFileIsRefused();
     void nameBeginningWithByteOrderMarkIsRenamed();
     void completionCountsFilesLeftOutForTheirNames();
@@ -345,6 +347,50 @@ void TestPlatformPosix::addOfADotTextHidesOnlyInFront()
     }
     QCOMPARE(h.view.events, ExpectedOutputs::kCompleted);
     QCOMPARE(h.folder.contents(), (QMap<QString, QByteArray> { { newName, "a.txt" } }));
+}
+
+void TestPlatformPosix::ruleNameThatNoFileMayTakeIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<RunOperation>("operation");
+    QTest::addColumn<RunFields>("fields");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("hidden"); // refused as hidden, else as no file name
+    RunFields deletion;
+    deletion.deleteCount = u"2"_s;
+    deletion.deleteSide = DeleteSide::Front;
+    RunFields replace;
+    replace.searchText = u"x"_s;
+    replace.replaceExact = true;
+    // The ASCII names are read as their bytes, the Japanese one as text.
+    QTest::newRow("hidden, an ASCII name")
+        << u"ab.txt"_s << RunOperation::DelRange << deletion << u".txt"_s << true;
+    QTest::newRow("hidden, a Japanese name")
+        << u"写真.txt"_s << RunOperation::DelRange << deletion << u".txt"_s << true;
+    QTest::newRow("dot") << u"x."_s << RunOperation::ConvName << replace << u"."_s << false;
+    QTest::newRow("dot dot") << u"x.."_s << RunOperation::ConvName << replace << u".."_s << false;
+}
+
+// A rule's new name that is not a plain file name, or that the list would hide, stops the run
+// before its rename, however the name was read.
+void TestPlatformPosix::ruleNameThatNoFileMayTakeIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(RunOperation, operation);
+    QFETCH(RunFields, fields);
+    QFETCH(QString, newName);
+    QFETCH(bool, hidden);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(name));
+    h.click(operation, fields);
+
+    QCOMPARE(h.view.events,
+        QStringList { ExpectedOutputs::trappedAt(name + u" → "_s + newName,
+            hidden ? ExpectedOutputs::hiddenName(newName)
+                   : ExpectedOutputs::notAFileName(newName)) });
+    QCOMPARE(h.renamer.calls, QStringList());
+    QCOMPARE(h.folder.contents(), TestFolder::untouched({ name }));
 }
 
 void TestPlatformPosix::caseOnlyRenameOntoAnotherFileIsRefused()

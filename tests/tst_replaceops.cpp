@@ -113,6 +113,25 @@ void TestReplaceOps::newNameOfOneFile_data()
     QTest::newRow("replace ignoring width and kana")
         << RunOperation::ConvName << replaceFields(u"てすと"_s, u"test"_s) << u"ﾃｽﾄ.txt"_s
         << u"test.txt"_s << Outcome::Renamed;
+    // An ASCII name is read as its bytes: the rule's texts need not be ASCII for that, and a
+    // name that is not ASCII is read as text.
+    QTest::newRow("replace in an ASCII name, full-width search text ignoring case")
+        << RunOperation::ConvName << replaceFields(u"ＩＭＧ＿"_s, u"x"_s) << u"img_1.jpg"_s
+        << u"x1.jpg"_s << Outcome::Renamed;
+    QTest::newRow("replace in an ASCII name, Kelvin sign ignoring case")
+        << RunOperation::ConvName << replaceFields(u"\u212A"_s, u"c"_s) << u"kK.txt"_s
+        << u"cc.txt"_s << Outcome::Renamed;
+    QTest::newRow("replace in an ASCII name, full-width search text exact")
+        << RunOperation::ConvName << replaceFields(u"ＩＭＧ"_s, u"x"_s, true) << u"IMG.jpg"_s
+        << u"IMG.jpg"_s << Outcome::Renamed;
+    QTest::newRow("replace in a full-width name, ASCII search text ignoring case")
+        << RunOperation::ConvName << replaceFields(u"img"_s, u"x"_s) << u"ＩＭＧ_1.jpg"_s
+        << u"x_1.jpg"_s << Outcome::Renamed;
+    replace("in an ASCII name, a Japanese replacement", u"IMG_1.JPG"_s, u"IMG_"_s, u"旅行_"_s,
+        u"旅行_1.JPG"_s);
+    replace("in an ASCII name, a replacement beyond 16 bits", u"a.a"_s, u"a"_s, u"😀"_s, u"😀.😀"_s);
+    replace("in a Japanese name, an ASCII replacement", u"写真IMG.jpg"_s, u"IMG"_s, u"x"_s,
+        u"写真x.jpg"_s);
 
     const auto range
         = [](const char *tag, const QString &name, const QString &start, const QString &end,
@@ -145,6 +164,14 @@ void TestReplaceOps::newNameOfOneFile_data()
     QTest::newRow("range replaced exactly only")
         << RunOperation::ConvRange << rangeFields(u"("_s, u")"_s, QString()) << u"(A)(a).txt"_s
         << u"(a).txt"_s << Outcome::Renamed;
+    QTest::newRow("range in an ASCII name, full-width markers ignoring case")
+        << RunOperation::ConvRange << rangeFields(u"［"_s, u"］"_s, u"旅"_s) << u"a[b]c.txt"_s
+        << u"a旅c.txt"_s << Outcome::Renamed;
+    QTest::newRow("range in an ASCII name, full-width markers exact")
+        << RunOperation::ConvRange << rangeFields(u"［"_s, u"］"_s, u"x"_s, true) << u"a[b]c.txt"_s
+        << u"a[b]c.txt"_s << Outcome::PassedOver;
+    range("in a Japanese name", u"写真[1]写真[1].jpg"_s, u"["_s, u"]"_s, u"x"_s,
+        u"写真x写真x.jpg"_s, Outcome::Renamed);
     QTest::newRow("range replacement equal to the range")
         << RunOperation::ConvRange << rangeFields(u"["_s, u"]"_s, u"[a]"_s) << u"[a].txt"_s
         << u"[a].txt"_s << Outcome::Renamed;
@@ -172,6 +199,8 @@ void TestReplaceOps::newNameOfOneFile_data()
     erase("back, count beyond the name", u"abc.txt"_s, u"10"_s, DeleteSide::Back, QString(),
         Outcome::EmptyName);
     erase("count 0 renames to the same name", u"ab"_s, u"0"_s, DeleteSide::Front, u"ab"_s);
+    erase("front 2 of a Japanese name", u"写真a写真.jpg"_s, u"2"_s, DeleteSide::Front, u"a.jpg"_s);
+    erase("back 4 of a name beyond 16 bits", u"x😀😀x😀😀"_s, u"4"_s, DeleteSide::Back, u"xx"_s);
 }
 
 void TestReplaceOps::newNameOfOneFile()

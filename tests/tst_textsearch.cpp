@@ -229,6 +229,7 @@ void TestTextSearch::replaceAllMatchesThePlainScan()
     TextPattern exact({}, Comparison::Exact);
     TextPattern ignoringCase({}, Comparison::IgnoreCase);
     QString result;
+    QByteArray bytes;
     for (int round = 0; round < 20000; ++round) {
         const QString text = randomText(14);
         const QString pattern = randomText(4);
@@ -240,6 +241,20 @@ void TestTextSearch::replaceAllMatchesThePlainScan()
         search.replaceAllIn(text, replacement, result);
         if (result != expected)
             QFAIL(qPrintable(u"%1 / %2 → %3"_s.arg(text, pattern, replacement)));
+        // An ASCII text read as its bytes, whatever the pattern and the replacement, gives the
+        // same text in UTF-8; an ASCII pattern read so is the same pattern.
+        const QByteArray ascii = randomText(14).toLatin1().replace("?", "");
+        const QString asciiExpected
+            = referenceReplaceAll(QString::fromLatin1(ascii), pattern, replacement, comparison);
+        search.replaceAllIn(QLatin1StringView(ascii), replacement.toUtf8(), bytes);
+        if (bytes != asciiExpected.toUtf8())
+            QFAIL(qPrintable(
+                u"%1 / %2 → %3 as bytes"_s.arg(QString::fromLatin1(ascii), pattern, replacement)));
+        const QByteArray asciiPattern = pattern.toLatin1().replace("?", "");
+        search.prepare(QLatin1StringView(asciiPattern));
+        QCOMPARE(search.indexIn(QLatin1StringView(ascii)),
+            TextPattern(QString::fromLatin1(asciiPattern), comparison)
+                .indexIn(QString::fromLatin1(ascii)));
     }
 }
 

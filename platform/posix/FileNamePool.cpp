@@ -88,3 +88,11 @@ bool FileNamePool::appendNewName(const QString &name)
     // isNewFileName with the units checked in the encoder's pass.
     return plainUnits && isPlainWholeName(name) && isShownFileName(name);
 }
+
+bool FileNamePool::appendNewNameUtf8(QByteArrayView utf8)
+{
+    append(utf8.data(), utf8.size());
+    // Its units are plain: isNewFileName asks only that it is not empty and has no leading ".",
+    // which "." and ".." have too.
+    return !utf8.isEmpty() && utf8.front() != '.';
+}

@@ -20,3 +20,8 @@ bool FileNamePool::appendNewName(const QString &name)
     append(QStringView(name));
     return isNewFileName(name);
 }
+
+bool FileNamePool::appendNewNameUtf8(QByteArrayView utf8)
+{
+    return appendNewName(QString::fromUtf8(utf8));
+}
