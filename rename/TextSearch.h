@@ -64,7 +64,7 @@ private:
 
     Comparison m_comparison;
     // Standard containers, whose resize to the size they have costs nothing: a run prepares a
-    // pattern for every name.
+    // pattern for every name (its gain: the README, Benchmarks, Tuned code).
     std::u16string m_pattern; // as compared: folded when letter case is ignored
     std::vector<qsizetype>
         m_fallback; // m_fallback[j]: longest proper border of m_pattern's first j + 1 units
