@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace TextSearch {
@@ -72,34 +73,69 @@ namespace {
 
     // ASCII, most of any file name, folds without the Unicode tables; inlined in the scan, which
     // calls foldForComparison only for the other units.
-    inline char16_t foldAscii(char16_t c)
+    constexpr char16_t foldAscii(char16_t c)
     {
         return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
     }
 
+    // The folded ASCII units in a table, one load a unit in the scan (its gain: the README,
+    // Benchmarks, Tuned code).
+    constexpr auto kAsciiFolded = [] {
+        std::array<char16_t, 0x80> folded {};
+        for (char16_t c = 0; c < 0x80; ++c)
+            folded[c] = foldAscii(c);
+        return folded;
+    }();
+
     char16_t foldUnit(char16_t c)
     {
-        return c < 0x80 ? foldAscii(c) : foldForComparison(c);
+        return c < 0x80 ? kAsciiFolded[c] : foldForComparison(c);
     }
 
-    // Index of the first occurrence of pattern (already in compared form) at or after from, with
-    // fallback its border table; unitOf gives the compared form of a code unit of text.
-    template <typename Text, typename UnitOf>
-    qsizetype findFrom(Text text, qsizetype from, const std::u16string &pattern,
-        const std::vector<qsizetype> &fallback, UnitOf unitOf)
+    // The unit of a pattern as it is compared.
+    char16_t comparedUnit(Comparison comparison, char16_t unit)
+    {
+        return comparison == Comparison::IgnoreCase ? foldForComparison(unit) : unit;
+    }
+
+    // Calls onMatch(index) for each occurrence of pattern (already in compared form) at or after
+    // from, left to right without overlap, until it returns false; fallback is its border table
+    // and unitOf gives the compared form of a code unit of text. One pass and one call, whatever
+    // the count (its gain: the README, Benchmarks, Tuned code).
+    template <typename Text, typename UnitOf, typename OnMatch>
+    void forEachMatch(Text text, qsizetype from, const std::u16string &pattern,
+        const std::vector<qsizetype> &fallback, UnitOf unitOf, OnMatch onMatch)
     {
         const auto length = qsizetype(pattern.size());
         if (length == 0)
-            return -1;
+            return;
+        // Copies that no call to the folding can change, kept in registers through the loop.
+        const char16_t *const units = pattern.data();
+        const qsizetype *const borders = fallback.data();
+        const qsizetype size = text.size();
         qsizetype matched = 0;
-        for (qsizetype i = qMax<qsizetype>(from, 0); i < text.size(); ++i) {
-            const char16_t unit = unitOf(char16_t(text[i].unicode()));
-            while (matched > 0 && unit != pattern[size_t(matched)])
-                matched = fallback[size_t(matched) - 1];
-            if (unit == pattern[size_t(matched)] && ++matched == length)
-                return i - length + 1;
+        for (qsizetype i = qMax<qsizetype>(from, 0); i < size; ++i) {
+            if (matched == 0) {
+                // With nothing matched, most of a name, only the pattern's first unit is looked
+                // for (its gain: the README, Benchmarks, Tuned code).
+                while (unitOf(char16_t(text[i].unicode())) != units[0]) {
+                    if (++i == size)
+                        return;
+                }
+                matched = 1;
+            } else {
+                const char16_t unit = unitOf(char16_t(text[i].unicode()));
+                while (matched > 0 && unit != units[matched])
+                    matched = borders[matched - 1];
+                if (unit == units[matched])
+                    ++matched;
+            }
+            if (matched == length) {
+                if (!onMatch(i - length + 1))
+                    return;
+                matched = 0; // occurrences do not overlap
+            }
         }
-        return -1;
     }
 
 } // namespace
@@ -139,22 +175,20 @@ void TextPattern::prepare(QLatin1StringView pattern)
 
 template <typename Text> void TextPattern::prepareUnits(Text pattern)
 {
-    const auto compared = [this](char16_t unit) {
-        return m_comparison == Comparison::IgnoreCase ? foldForComparison(unit) : unit;
-    };
     // Names that start alike, as a camera's do, give each the pattern of the name before, whose
     // table stands (its gain: the README, Benchmarks, Tuned code).
     const auto size = size_t(pattern.size());
     if (size == m_pattern.size()) {
         size_t same = 0;
-        while (same < size && compared(char16_t(pattern[same].unicode())) == m_pattern[same])
+        while (same < size
+            && comparedUnit(m_comparison, char16_t(pattern[same].unicode())) == m_pattern[same])
             ++same;
         if (same == size)
             return;
     }
     m_pattern.resize(size);
     for (size_t i = 0; i < size; ++i)
-        m_pattern[i] = compared(char16_t(pattern[i].unicode()));
+        m_pattern[i] = comparedUnit(m_comparison, char16_t(pattern[i].unicode()));
     // Its first entry is always 0, as resize or the pattern before left it.
     m_fallback.resize(size);
     qsizetype border = 0;
@@ -167,12 +201,26 @@ template <typename Text> void TextPattern::prepareUnits(Text pattern)
     }
 }
 
-template <typename Text> qsizetype TextPattern::find(Text text, qsizetype from) const
+template <typename Text, typename OnMatch>
+void TextPattern::scan(Text text, qsizetype from, OnMatch onMatch) const
 {
     // Lambdas, each a type of its own, so that the scan is made for each with its unit inlined.
     if (m_comparison == Comparison::IgnoreCase)
-        return findFrom(text, from, m_pattern, m_fallback, [](char16_t c) { return foldUnit(c); });
-    return findFrom(text, from, m_pattern, m_fallback, [](char16_t c) { return c; });
+        forEachMatch(
+            text, from, m_pattern, m_fallback, [](char16_t c) { return foldUnit(c); }, onMatch);
+    else
+        forEachMatch(
+            text, from, m_pattern, m_fallback, [](char16_t c) { return c; }, onMatch);
+}
+
+template <typename Text> qsizetype TextPattern::find(Text text, qsizetype from) const
+{
+    qsizetype found = -1;
+    scan(text, from, [&found](qsizetype match) {
+        found = match;
+        return false;
+    });
+    return found;
 }
 
 qsizetype TextPattern::indexIn(QStringView text, qsizetype from) const
@@ -199,31 +247,33 @@ void TextPattern::replaceAllIn(
 template <typename Text, typename Replacement, typename Result>
 void TextPattern::replaceUnits(Text text, Replacement replacement, Result &result) const
 {
-    qsizetype match = find(text, 0);
-    if (match < 0) {
-        result.resize(text.size());
-        std::copy(text.begin(), text.end(), result.begin());
-        return;
-    }
-    // Room for one match, most names' count; each further match grows it by what it adds. A
-    // match has the pattern's length in the text's units, which are those of the result.
+    // Room for one match, most names' count, taken at the first; each further match grows it by
+    // what it adds. A match has the pattern's length in the text's units, which are those of the
+    // result.
     const auto patternSize = qsizetype(m_pattern.size());
     const qsizetype growth = replacement.size() - patternSize;
-    result.resize(text.size() + growth);
-    auto *out = result.data();
+    bool matched = false;
+    decltype(result.data()) out = nullptr;
     qsizetype done = 0; // text before done has been copied or replaced
-    for (;;) {
-        out = std::copy(text.begin() + done, text.begin() + match, out);
-        out = std::copy(replacement.begin(), replacement.end(), out);
-        done = match + patternSize;
-        match = find(text, done);
-        if (match < 0)
-            break;
-        if (growth > 0) {
+    scan(text, 0, [&](qsizetype match) {
+        if (!matched) {
+            matched = true;
+            result.resize(text.size() + growth);
+            out = result.data();
+        } else if (growth > 0) {
             const qsizetype written = out - result.constData();
             result.resize(result.size() + growth);
             out = result.data() + written;
         }
+        out = std::copy(text.begin() + done, text.begin() + match, out);
+        out = std::copy(replacement.begin(), replacement.end(), out);
+        done = match + patternSize;
+        return true;
+    });
+    if (!matched) {
+        result.resize(text.size());
+        std::copy(text.begin(), text.end(), result.begin());
+        return;
     }
     out = std::copy(text.begin() + done, text.end(), out);
     if (out != result.constEnd()) // fewer units than the room taken for a single match

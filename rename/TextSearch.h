@@ -58,6 +58,9 @@ public:
 
 private:
     template <typename Text> void prepareUnits(Text pattern);
+    // Calls onMatch(index) for each occurrence at or after from, until it returns false.
+    template <typename Text, typename OnMatch>
+    void scan(Text text, qsizetype from, OnMatch onMatch) const;
     template <typename Text> qsizetype find(Text text, qsizetype from) const;
     template <typename Text, typename Replacement, typename Result>
     void replaceUnits(Text text, Replacement replacement, Result &result) const;
