@@ -44,18 +44,3 @@ QString RuleNamesBase::newText() const
     // A name read as bytes is built in UTF-8 that decodes to the text it stands for.
     return m_readAsText ? m_newName : m_newNames->name(m_index);
 }
-
-NewNameBuilder::Built RuleNamesBase::built(
-    bool renamed, const FileNamePool &oldNames, FileNamePool &newNames)
-{
-    if (!renamed) {
-        newNames.append(oldNames.at(m_index));
-        return Built::PassedOver;
-    }
-    const bool renamable
-        = m_readAsText ? newNames.appendNewName(m_newName) : newNames.appendNewNameUtf8(m_newUtf8);
-    const bool empty = m_readAsText ? m_newName.isEmpty() : m_newUtf8.isEmpty();
-    if (m_emptyNameCheck == EmptyNameCheck::On && empty)
-        return Built::EmptyName;
-    return renamable ? Built::Renamable : Built::Refused;
-}

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // How a run builds each file's new name into its table of new names, one file after another in
@@ -125,8 +126,25 @@ public:
 protected:
     RuleNamesBase(EmptyNameCheck emptyNameCheck, Reading reading);
     // Appends the new name of the file last read from the rule's outcome (renamed: whether it
-    // was not passed over) and says what it is.
-    Built built(bool renamed, const FileNamePool &oldNames, FileNamePool &newNames);
+    // was not passed over; newName: the text or the UTF-8 the rule built) and says what it is.
+    // Inline, for each form apart (its gain: the README, Benchmarks, Tuned code).
+    template <typename NewName>
+    Built built(
+        bool renamed, const FileNamePool &oldNames, FileNamePool &newNames, const NewName &newName)
+    {
+        if (!renamed) {
+            newNames.append(oldNames.at(m_index));
+            return Built::PassedOver;
+        }
+        bool renamable = false;
+        if constexpr (std::is_same_v<NewName, QString>)
+            renamable = newNames.appendNewName(newName);
+        else
+            renamable = newNames.appendNewNameUtf8(newName);
+        if (m_emptyNameCheck == EmptyNameCheck::On && newName.isEmpty())
+            return Built::EmptyName;
+        return renamable ? Built::Renamable : Built::Refused;
+    }
 
     const EmptyNameCheck m_emptyNameCheck;
     const Reading m_reading;
@@ -169,7 +187,8 @@ public:
         } catch (const OperationError &) {
             return Built::Failed;
         }
-        return built(renamed, oldNames, newNames);
+        return bytes ? built(renamed, oldNames, newNames, m_newUtf8)
+                     : built(renamed, oldNames, newNames, m_newName);
     }
 
 private:

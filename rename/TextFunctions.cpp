@@ -5,10 +5,9 @@
 
 namespace TextFunctions {
 
-void requireLength(qint64 n)
+void throwNegativeLength(qint64 n)
 {
-    if (n < 0)
-        throw OperationError(RunMessages::kNegativeLength.arg(n));
+    throw OperationError(RunMessages::kNegativeLength.arg(n));
 }
 
 } // namespace TextFunctions

@@ -6,8 +6,16 @@
 // OperationError where a length or position is invalid instead of guessing a result.
 namespace TextFunctions {
 
-// Throws OperationError for a negative length n.
-void requireLength(qint64 n);
+// Throws OperationError for the negative length n.
+[[noreturn]] void throwNegativeLength(qint64 n);
+
+// Throws OperationError for a negative length n. Inline, as a run asks it of every name (its gain:
+// the README, Benchmarks, Tuned code).
+inline void requireLength(qint64 n)
+{
+    if (n < 0)
+        throwNegativeLength(n);
+}
 
 // Each returns a part of text, a QStringView or a QLatin1StringView (an ASCII name read as its
 // bytes), which must outlive it.
