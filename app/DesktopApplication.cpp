@@ -131,6 +131,7 @@ std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv)
     constexpr qint64 kRoomToStart = qint64(128) << 20;
     if (!fitAddressSpace(kRoomToStart))
         endAtStart(AppMessages::kTooLittleAddressSpace);
+    mapLargeBlocksApart();
     // The font configuration is read meanwhile, where its files may be open beside Qt's own.
     std::optional<FontWarmUp> fonts;
     if (takeDescriptors())

@@ -1,5 +1,6 @@
 // What only POSIX file systems can hold: hard links, special files, names that are not text,
 // names that hide a file.
+#include "platform/AddressSpace.h"
 #include "platform/EndRequests.h"
 #include "platform/FileNames.h"
 #include "platform/FolderFileList.h"
@@ -31,6 +32,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -149,6 +151,7 @@ private slots:
     void confinedThreadChangesNothingBeyondItsFolder_data();
     void confinedThreadChangesNothingBeyondItsFolder();
     void wholeWorkSucceedsOnConfinedThreads();
+    void largeBlockIsMappedApartAfterALargerOneIsFreed();
 };
 
 // Two names of one file are not a case-only change: renaming one onto the other would report
@@ -842,6 +845,31 @@ void TestPlatformPosix::wholeWorkSucceedsOnConfinedThreads()
         { ExpectedOutputs::kFinished, ExpectedOutputs::kUndoOff }, names);
     QCOMPARE(QFileInfo(folder.path() + u"link.txt"_s).symLinkTarget(), target);
     QCOMPARE(folder.escaped(), QStringList { u"target.txt"_s });
+}
+
+// A block of 1 MiB is mapped on its own, and so given back whole when freed, even after a block of
+// 8 MiB has been freed: the C library would otherwise take it from the heap from then on.
+void TestPlatformPosix::largeBlockIsMappedApartAfterALargerOneIsFreed()
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    QSKIP("the C library's own heap is not the one in use");
+#else
+    mapLargeBlocksApart();
+    constexpr size_t kMiB = size_t(1) << 20;
+    // Written to, so that the compiler keeps the blocks.
+    const auto take = [](size_t size) {
+        auto *block = static_cast<volatile char *>(std::malloc(size));
+        block[0] = 1;
+        return block;
+    };
+    std::free(const_cast<char *>(take(8 * kMiB)));
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    volatile char *block = take(kMiB);
+    const size_t mappedWith = mallinfo2().hblkhd;
+    std::free(const_cast<char *>(block));
+    QVERIFY(mappedWith >= mappedBefore + kMiB);
+    QCOMPARE(mallinfo2().hblkhd, mappedBefore);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPlatformPosix)

@@ -20,3 +20,11 @@ bool fitAddressSpace(qint64 room)
     munmap(probe, size_t(room));
     return true;
 }
+
+void mapLargeBlocksApart()
+{
+#ifdef M_MMAP_THRESHOLD
+    // The C library's own first line, 128 KiB; set, it no longer moves.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}

@@ -6,3 +6,6 @@ bool fitAddressSpace(qint64 /*room*/)
 {
     return true;
 }
+
+// Windows' heap maps blocks of about half a MiB and more on their own and returns them when freed.
+void mapLargeBlocksApart() { }
