@@ -340,11 +340,17 @@ LastRunRecord recordCompletedRun(
     record.oldNames = state.arrOldname;
     record.newNames = state.arrNewname;
     record.identities = files.identities();
+    // A name the run left as it was has nothing to take back. The names are compared again for
+    // the slots rather than kept in a list of every changed one.
     const int count = files.count();
-    record.entrySlots.reserve(count);
+    const auto changed = [&](int i) { return state.arrOldname.at(i) != state.arrNewname.at(i); };
+    for (int i = 0; i < count; ++i)
+        record.entryCount += changed(i) ? 1 : 0;
+    if (record.entryCount == count)
+        return record;
+    record.entrySlots.reserve(record.entryCount);
     for (int i = 0; i < count; ++i) {
-        // A name the run left as it was has nothing to take back.
-        if (state.arrOldname.at(i) != state.arrNewname.at(i))
+        if (changed(i))
             record.entrySlots.append(i);
     }
     return record;

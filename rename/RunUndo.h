@@ -20,11 +20,15 @@ struct RunState;
 // shares rather than copying them: a later click gives the state new tables and the list a new
 // read, and leaves these as they are.
 struct LastRunRecord {
-    qsizetype count() const { return entrySlots.size(); }
-    NativeFileName oldName(qsizetype entry) const { return oldNames.at(entrySlots.at(entry)); }
-    NativeFileName newName(qsizetype entry) const { return newNames.at(entrySlots.at(entry)); }
+    qsizetype count() const { return entryCount; }
+    NativeFileName oldName(qsizetype entry) const { return oldNames.at(slot(entry)); }
+    NativeFileName newName(qsizetype entry) const { return newNames.at(slot(entry)); }
     // Which file entry was at the click's read.
-    FileId identity(qsizetype entry) const { return identities.at(entrySlots.at(entry)); }
+    FileId identity(qsizetype entry) const { return identities.at(slot(entry)); }
+    qsizetype slot(qsizetype entry) const
+    {
+        return entrySlots.isEmpty() ? entry : entrySlots.at(entry);
+    }
 
     QString workFolder;
     FileId folderIdentity;
@@ -34,9 +38,10 @@ struct LastRunRecord {
     FileNamePool oldNames; // arrOldname as the run left it
     FileNamePool newNames; // arrNewname as the run left it
     FileIdentities identities; // of the click's read, shared with the list: slot i is file i
-    // Entry i, in list order, is a file whose name the run changed: its slot in the tables. The
-    // record is made after the listing has given back the memory of its sort, below the run's
-    // peak.
+    qsizetype entryCount = 0; // the files whose names the run changed
+    // Entry i, in list order, is a file whose name the run changed: its slot in the tables. Empty
+    // where the run changed every name, as most runs do: entry i is then slot i, and the record
+    // takes no room a file for it.
     QList<int> entrySlots;
 };
 

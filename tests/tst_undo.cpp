@@ -74,6 +74,8 @@ class TestUndo : public QObject {
 private slots:
     void takesBackInListOrderAndChangesNoState();
     void afterAddOnEmptyFolderRenamesNothing();
+    void putsBackOnlyTheFilesTheRunRenamed_data();
+    void putsBackOnlyTheFilesTheRunRenamed();
     void undoesTheCompletedRunAfterLaterClicks_data();
     void undoesTheCompletedRunAfterLaterClicks();
     void leavesAloneAndNamesWhatChangedSinceTheRun_data();
@@ -127,6 +129,46 @@ void TestUndo::afterAddOnEmptyFolderRenamesNothing()
     h.run.cmdUndo_Click();
 
     QVERIFY(h.renamer.calls.isEmpty());
+    QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
+}
+
+void TestUndo::putsBackOnlyTheFilesTheRunRenamed_data()
+{
+    QTest::addColumn<QStringList>("names"); // a replace run turns each "a" into "x"
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("every name changed") << QStringList { u"a1"_s, u"a2"_s, u"a3"_s }
+                                        << QStringList { u"x1 → a1"_s, u"x2 → a2"_s, u"x3 → a3"_s };
+    QTest::newRow("the first kept")
+        << QStringList { u"b1"_s, u"ca"_s, u"da"_s } << QStringList { u"cx → ca"_s, u"dx → da"_s };
+    QTest::newRow("one in the middle kept")
+        << QStringList { u"a1"_s, u"b1"_s, u"ca"_s } << QStringList { u"x1 → a1"_s, u"cx → ca"_s };
+    QTest::newRow("only the last changed")
+        << QStringList { u"b1"_s, u"c1"_s, u"da"_s } << QStringList { u"dx → da"_s };
+    QTest::newRow("none changed") << QStringList { u"b1"_s, u"c1"_s } << QStringList {};
+}
+
+// A file whose name the run left as it was has nothing to put back; every other file is put back
+// from its own slot of the tables.
+void TestUndo::putsBackOnlyTheFilesTheRunRenamed()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, calls);
+
+    RunHarness h;
+    QVERIFY(h.folder.create(names));
+    RunFields fields;
+    fields.searchText = u"a"_s;
+    fields.replaceText = u"x"_s;
+    fields.replaceExact = true;
+    h.click(RunOperation::ConvName, fields);
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
+    h.renamer.calls.clear();
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.renamer.calls, calls);
+    QCOMPARE(h.folder.contents(), TestFolder::untouched(names));
     QCOMPARE(h.view.events, (QStringList { kFinished, kUndoOff }));
 }
 
