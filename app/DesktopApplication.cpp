@@ -1,6 +1,7 @@
 #include "app/DesktopApplication.h"
 
 #include "app/AppMessages.h"
+#include "app/work/LongWork.h"
 #include "platform/AddressSpace.h"
 #include "platform/DescriptorLimit.h"
 #include "platform/FontWarmUp.h"
@@ -159,6 +160,10 @@ bool DesktopApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
+        // Qt's threads of its own (the session bus's) drop the event and go on: none of them
+        // holds the window or the work.
+        if (QThread::currentThread() == thread())
+            LongWork::windowShortOfMemory();
         return false;
     }
 }

@@ -16,10 +16,11 @@
 // Qt starts.
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv);
 
-// The program's application: an event whose handler runs short of memory is dropped there, so
-// that std::bad_alloc never unwinds through Qt's event loops, which Qt does not survive (a
-// dialog whose exec it leaves keeps a pointer to the event loop it destroyed, and ends it again
-// when the dialog closes).
+// The program's application: an event whose handler runs short of memory ends the program
+// there, once the work in progress has come to its end (LongWork::windowShortOfMemory), so that
+// std::bad_alloc never unwinds through Qt's event loops, which Qt does not survive (a dialog whose
+// exec it leaves keeps a pointer to the event loop it destroyed, and ends it again when the
+// dialog closes), and no half-made object of the handler is used again.
 class DesktopApplication final : public QApplication {
 public:
     using QApplication::QApplication;

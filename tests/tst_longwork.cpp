@@ -3,6 +3,7 @@
 #include "app/work/InputBlocker.h"
 #include "app/work/LongWork.h"
 #include "app/work/WorkThreadView.h"
+#include "tests/support/ExhaustedMemory.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/StandardErrorCapture.h"
 
@@ -13,13 +14,16 @@
 #include <QGestureEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QShortcutEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <new>
 #include <thread>
@@ -29,6 +33,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using EventMaker = std::function<QEvent *()>;
+
+// A widget whose handler of its own events runs short of memory.
+class ShortOfMemory final : public QWidget {
+protected:
+    void customEvent(QEvent *) override { throw std::bad_alloc(); }
+};
 
 // Records the type of every event of the kinds a user gives that reaches it.
 class InputTarget final : public QWidget {
@@ -125,7 +135,8 @@ private slots:
     void endInTheDialogClosesItAndItsBoxes();
     void unattendedWorkGoesOnWithoutTheWindow();
     void aWindowCallTheWorkStoppedWaitingForIsNotMade();
-    void aWindowCallShortOfMemoryIsNotMade();
+    void windowShortOfMemoryEndsTheProgramAfterTheWork_data();
+    void windowShortOfMemoryEndsTheProgramAfterTheWork();
 };
 
 void TestLongWork::inputIsDroppedThenAndAfterwards_data()
@@ -360,26 +371,84 @@ void TestLongWork::aWindowCallTheWorkStoppedWaitingForIsNotMade()
     QVERIFY(!made);
 }
 
-// Making a box can run short of memory after the run has ended: the work is told the call was not
-// made, and the window and the work go on.
-void TestLongWork::aWindowCallShortOfMemoryIsNotMade()
+enum class Shortage { MakingABox, ShowingProgress, InTheWorksEventLoop, InABoxsEventLoop };
+Q_DECLARE_METATYPE(Shortage)
+
+void TestLongWork::windowShortOfMemoryEndsTheProgramAfterTheWork_data()
 {
+    QTest::addColumn<Shortage>("shortage");
+    QTest::addColumn<QString>("boxText"); // what the box would have said, on standard error
+    QTest::newRow("making a box") << Shortage::MakingABox << u"Kestrin: 終了: 終了しました。\n"_s;
+    QTest::newRow("showing progress") << Shortage::ShowingProgress << QString();
+    // Unwound out of the loop itself, as a shortage in the toolkit's own dispatch would be.
+    QTest::newRow("in the work's event loop") << Shortage::InTheWorksEventLoop << QString();
+    QTest::newRow("in a box's event loop")
+        << Shortage::InABoxsEventLoop << u"Kestrin: 終了: 終了しました。\n"_s;
+}
+
+// The window's thread runs short of memory inside the toolkit during work: the window is not used
+// again, the work comes to its end without it (its box on standard error), and only then does the
+// program say why it ends, with status 1. Each case runs in a process of its own, which it ends.
+void TestLongWork::windowShortOfMemoryEndsTheProgramAfterTheWork()
+{
+    QFETCH(Shortage, shortage);
+    QFETCH(QString, boxText);
+
+    if (!qEnvironmentVariableIsSet("KESTRIN_TEST_CHILD")) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"KESTRIN_TEST_CHILD"_s, u"1"_s);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            { u"windowShortOfMemoryEndsTheProgramAfterTheWork:"_s
+                + QString::fromUtf8(QTest::currentDataTag()) });
+        QVERIFY(child.waitForFinished(60000));
+        QString standardError = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
+            qPrintable(u"status %1: "_s.arg(child.exitCode()) + standardError));
+        // Lines end as the system ends them; Qt's own warnings may come before.
+        const QString expected
+            = boxText + u"work ended\nKestrin はメモリが足りなくなったため終了します。\n"_s;
+        QVERIFY2(standardError.remove(u'\r').endsWith(expected), qPrintable(standardError));
+        return;
+    }
+
     Harness h;
-    bool madeShort = true;
-    bool madeAfter = false;
-    int posted = 0;
-    QVERIFY(h.work.runWork([&] {
-        madeShort = h.work.onWindowThread([] { throw std::bad_alloc(); });
-        h.work.postToWindow([] { throw std::bad_alloc(); });
-        h.work.postToWindow([&] { ++posted; });
-        madeAfter = h.work.onWindowThread([] {});
-    }));
-    QCoreApplication::processEvents();
-    QVERIFY(!madeShort);
-    QVERIFY(madeAfter);
-    QCOMPARE(posted, 1);
-    QVERIFY(!h.work.onWindowThread([] { throw std::bad_alloc(); }));
-    QVERIFY(!h.work.isBusy());
+    QMessageBox box(QMessageBox::NoIcon, u"終了"_s, u"終了しました。"_s);
+    ShortOfMemory handler;
+    bool callAfterMade = false;
+    h.work.runWork([&] {
+        switch (shortage) {
+        case Shortage::MakingABox:
+            h.work.showBox(
+                []() -> bool {
+                    const ExhaustedMemory exhausted;
+                    QMessageBox made(QMessageBox::NoIcon, u"終了"_s, u"終了しました。"_s);
+                    // Where the toolkit's libraries do not allocate through the test's operator
+                    // new (Windows), the box is made, and the shortage comes as it would show.
+                    throw std::bad_alloc();
+                },
+                u"終了しました。"_s, u"終了"_s);
+            break;
+        case Shortage::ShowingProgress:
+            h.work.postToWindow([] { throw std::bad_alloc(); });
+            break;
+        case Shortage::InTheWorksEventLoop:
+            QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+            break;
+        case Shortage::InABoxsEventLoop:
+            QTimer::singleShot(
+                0, &box, [&] { QCoreApplication::postEvent(&handler, new QEvent(QEvent::User)); });
+            h.work.showBox([&] { return h.work.showModal(box); }, u"終了しました。"_s, u"終了"_s);
+            break;
+        }
+        // Queued behind the shortage: the window is lost by the time it would run.
+        callAfterMade = h.work.onWindowThread([] {});
+        std::fputs(
+            callAfterMade ? "window call made after the shortage\n" : "work ended\n", stderr);
+        std::fflush(stderr);
+    });
+    std::fputs("the window went on\n", stderr);
 }
 
 QTEST_MAIN(TestLongWork)

@@ -23,6 +23,8 @@ namespace {
 
 // The work that the process waits for when it exits.
 std::atomic<LongWork *> workAtExit = nullptr;
+// The work that runs on the window's thread itself, no thread having been had for it.
+LongWork *workOnWindowThread = nullptr;
 
 // The toolkit ends the process with exit() when its display goes away (the X server ending, the
 // window's client killed), wherever the window's thread is: the work is finished first.
@@ -30,18 +32,6 @@ void finishWorkAtExit()
 {
     if (LongWork *work = workAtExit.load())
         work->finishUnattended();
-}
-
-// A window call that runs short of memory (while it makes a box, say) counts as a call not made:
-// the work goes on, and its caller says what it had to say another way.
-bool runWithinMemory(const std::function<void()> &call)
-{
-    try {
-        call();
-        return true;
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
 }
 
 // Writes a box that was not shown, its title and its text, to standard error.
@@ -54,6 +44,32 @@ void writeUnshownMessage(const QString &prompt, const QString &title)
         std::fputs("Kestrin: メモリが足りないため、結果を表示できませんでした。\n", stderr);
     }
     std::fflush(stderr);
+}
+
+// Runs the box's event loop; short of memory inside it, the window is lost there, before the box,
+// whose loop is gone from under it, could be used or destroyed.
+void execWithinMemory(QDialog &box)
+{
+    try {
+        box.exec();
+    } catch (const std::bad_alloc &) {
+        LongWork::windowShortOfMemory();
+    }
+}
+
+// Says that the program ends for want of memory, and exits with status 1 at once: the toolkit's
+// objects, perhaps half made, are neither used nor destroyed again.
+[[noreturn]] void endShortOfMemory()
+{
+    const char *const sentence = "Kestrin はメモリが足りなくなったため終了します。\n";
+    try {
+        // In the system's 8-bit encoding where there is memory for it.
+        std::fputs(qPrintable(QString::fromUtf8(sentence)), stderr);
+    } catch (const std::bad_alloc &) {
+        std::fputs(sentence, stderr);
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -129,11 +145,20 @@ void LongWork::runOnThread(const std::function<void()> &work)
         thread = std::thread(body);
     } catch (const std::system_error &) {
         // No thread to be had (the system's limit reached): the work runs here instead.
+        workOnWindowThread = this;
         body();
+        workOnWindowThread = nullptr;
+        if (m_windowLost)
+            endShortOfMemory();
     }
     if (thread.joinable()) {
         workAtExit = this;
-        loop.exec();
+        try {
+            loop.exec();
+        } catch (const std::bad_alloc &) {
+            // Unwound out of the toolkit's event loop, with the work still running.
+            windowShortOfMemory();
+        }
         // The loop ends before the work only when the application quits meanwhile.
         finishUnattended();
         workAtExit = nullptr;
@@ -143,10 +168,23 @@ void LongWork::runOnThread(const std::function<void()> &work)
         std::rethrow_exception(failure);
 }
 
+bool LongWork::runWindowCall(const std::function<void()> &call)
+{
+    if (m_windowLost)
+        return false;
+    try {
+        call();
+        return true;
+    } catch (const std::bad_alloc &) {
+        windowShortOfMemory();
+        return false;
+    }
+}
+
 bool LongWork::onWindowThread(const std::function<void()> &call)
 {
     if (QThread::currentThread() == thread())
-        return runWithinMemory(call);
+        return runWindowCall(call);
     // Shared with the queued call, which must not run once the work has stopped waiting for it.
     struct Request {
         std::function<void()> call;
@@ -166,7 +204,7 @@ bool LongWork::onWindowThread(const std::function<void()> &call)
                 if (request->abandoned)
                     return;
             }
-            const bool ran = runWithinMemory(request->call);
+            const bool ran = runWindowCall(request->call);
             const std::lock_guard done(m_mutex);
             request->done = true;
             request->ran = ran;
@@ -181,13 +219,13 @@ bool LongWork::onWindowThread(const std::function<void()> &call)
 void LongWork::postToWindow(const std::function<void()> &call)
 {
     if (QThread::currentThread() == thread()) {
-        runWithinMemory(call);
+        runWindowCall(call);
         return;
     }
     const std::lock_guard lock(m_mutex);
     if (!m_unattended)
         QMetaObject::invokeMethod(
-            this, [call] { runWithinMemory(call); }, Qt::QueuedConnection);
+            this, [this, call] { runWindowCall(call); }, Qt::QueuedConnection);
 }
 
 bool LongWork::showModal(QDialog &box)
@@ -195,7 +233,7 @@ bool LongWork::showModal(QDialog &box)
     if (m_stage != Stage::Work) {
         if (m_endRequested)
             return false;
-        box.exec();
+        execWithinMemory(box);
         return true;
     }
     // The box waits for the user: it takes input and shows the normal cursor.
@@ -210,7 +248,7 @@ bool LongWork::showModal(QDialog &box)
     if (m_endRequested)
         return false;
     m_openBox = &box;
-    box.exec();
+    execWithinMemory(box);
     return true;
 }
 
@@ -252,4 +290,16 @@ void LongWork::finishUnattended()
     m_unattended = true;
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_workRunning; });
+}
+
+void LongWork::windowShortOfMemory()
+{
+    if (LongWork *work = workOnWindowThread) {
+        // That work is further down this thread's stack: it goes on without the window.
+        work->m_windowLost = true;
+        return;
+    }
+    if (LongWork *work = workAtExit.load())
+        work->finishUnattended();
+    endShortOfMemory();
 }

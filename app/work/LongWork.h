@@ -56,16 +56,26 @@ public:
     // lets the work go on without the window and waits until it has ended.
     void finishUnattended();
 
+    // The window's thread ran short of memory inside the toolkit (making a box, handling an
+    // event, in an event loop), whose objects may now be half made: the window is not used
+    // again. The work in progress comes to its end without it, its boxes written to standard
+    // error, and then the program says so and exits with status 1; at once outside work. Where
+    // the work itself runs on the window's thread, the end comes as that work returns.
+    static void windowShortOfMemory();
+
 private:
     enum class Stage { Idle, Dialog, Work };
 
     void runOnThread(const std::function<void()> &work);
+    // Runs a window call here; false, and the window lost, when it runs short of memory.
+    bool runWindowCall(const std::function<void()> &call);
 
     std::function<void()> m_endProgram;
     Stage m_stage = Stage::Idle;
     bool m_endRequested = false;
     std::optional<InputBlocker> m_blocker; // while work runs
     QDialog *m_openBox = nullptr; // the box shown during work
+    bool m_windowLost = false; // short of memory in the toolkit during work on the window's thread
 
     // Between the window's thread and the work's.
     std::mutex m_mutex;
