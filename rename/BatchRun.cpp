@@ -195,9 +195,14 @@ void BatchRun::runFiles(NewNameBuilder &&builder, qsizetype unitsAdded)
 void BatchRun::cmdUndo_Click()
 {
     if (const std::optional<LastRunRecord> lastRun = std::exchange(m_lastRun, std::nullopt)) {
+        // Made before the undo, which may leave no memory for it. The files not yet put back
+        // keep the names the run gave them.
+        const QString shortOfMemory = kUndoIncomplete + u"\n\n"_s + kOutOfMemory;
         try {
             const UndoOutcome undone = undoRun(*lastRun, m_files, m_renamer, m_view, m_clock);
-            if (undone.notPutBack.isEmpty()) {
+            if (undone.shortOfMemory) {
+                m_view.showMessage(withSyncNote(shortOfMemory, undone.unsynced), kErrorTitle, {});
+            } else if (undone.notPutBack.isEmpty()) {
                 m_view.showMessage(withSyncNote(kFinished, undone.unsynced), kFinishedTitle, {});
             } else {
                 const FileListMessage box = withNotPutBack(
@@ -207,8 +212,7 @@ void BatchRun::cmdUndo_Click()
         } catch (const OperationError &error) {
             m_view.showMessage(error.reason(), kErrorTitle, {});
         } catch (const std::bad_alloc &) {
-            // The files not yet put back keep the names the run gave them.
-            m_view.showMessage(kUndoIncomplete + u"\n\n"_s + kOutOfMemory, kErrorTitle, {});
+            m_view.showMessage(shortOfMemory, kErrorTitle, {});
         }
     }
     m_view.setUndoEnabled(false);

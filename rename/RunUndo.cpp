@@ -370,7 +370,13 @@ UndoOutcome undoRun(const LastRunRecord &record, FileList &files, RenameService 
     if (folder->identity() != record.folderIdentity)
         throw OperationError(kUndoOtherFolder.arg(record.workFolder));
     renamer.confineWork(*folder);
-    UndoOutcome outcome { Undo(record, *folder, files, renamer, view, clock).run(), {} };
+    UndoOutcome outcome;
+    try {
+        outcome.notPutBack = Undo(record, *folder, files, renamer, view, clock).run();
+    } catch (const std::bad_alloc &) {
+        // Cut short where no entry could note it: what was put back is synced all the same.
+        outcome.shortOfMemory = true;
+    }
     outcome.unsynced = syncAfterRenames(renamer, *folder);
     return outcome;
 }

@@ -52,10 +52,12 @@ struct LastRunRecord {
 LastRunRecord recordCompletedRun(
     const RunState &state, const FileList &files, const FileId &folderIdentity);
 
-// What an undo did not do: the files it could not put back, in list order, and why its renames
-// could not be confirmed on disk (empty when they were).
+// What an undo did not do: the files it could not put back, in list order, or, where memory ran
+// short before it could list them, that it stopped there; and why its renames could not be
+// confirmed on disk (empty when they were).
 struct UndoOutcome {
     QList<NotPutBack> notPutBack;
+    bool shortOfMemory = false;
     QString unsynced;
 };
 
@@ -69,6 +71,7 @@ struct UndoOutcome {
 // again once the others have been put back. Linear in the number of entries. view hears how far
 // the undo has come when it takes long, by clock; its file clock, read again before the first
 // rename, tells how far the system time has been set back since the run, and a file known only
-// by a birth time within that much of the run's end is not renamed either.
+// by a birth time within that much of the run's end is not renamed either. Memory that runs short
+// where no entry can note it ends the undo there, and the folder is synced all the same.
 UndoOutcome undoRun(const LastRunRecord &record, FileList &files, RenameService &renamer,
     RunView &view, const WorkClock &clock);

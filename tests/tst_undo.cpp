@@ -84,6 +84,7 @@ private slots:
     void putsBackEveryEntryBlockedByALaterOne();
     void goesOnWhenMemoryRunsShortAtARename();
     void endsWholeWithNoMemoryLeftAfterItsFirstRename();
+    void syncsWhatItPutBackWhenMemoryCutsItShort();
     void goesOnPastAFailedRenameAndRetriesIt_data();
     void goesOnPastAFailedRenameAndRetriesIt();
     void unreadableEntriesPutNothingBackAndSayWhy();
@@ -454,6 +455,42 @@ void TestUndo::endsWholeWithNoMemoryLeftAfterItsFirstRename()
         u"details: 次のファイルは元の名前に戻せませんでした（現在の名前 → 元の名前）。"_s
             + missing);
     QCOMPARE(h.view.events.at(2), kUndoOff);
+}
+
+// Memory runs short where the undo cannot note it against a file (here as it shows its
+// progress): it stops there, and what it put back is synced before the box that says so.
+void TestUndo::syncsWhatItPutBackWhenMemoryCutsItShort()
+{
+    constexpr int kFiles = 200;
+    RunHarness h;
+    QStringList names;
+    for (int i = 0; i < kFiles; ++i)
+        names.append(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    QVERIFY(h.folder.create(names));
+    h.click(RunOperation::AddName, addFields(u"_"_s));
+    QCOMPARE(h.view.takeEvents().last(), kFinished);
+    h.renamer.calls.clear();
+    // Time passes during the 70th rename, so the progress due before the 129th finds no memory.
+    h.renamer.beforeCall = [&](int call) {
+        if (call == 70)
+            h.clock.now += 1000;
+    };
+    h.view.onProgress = [] { throw std::bad_alloc(); };
+    h.renamer.onSync
+        = [&] { h.view.events.append(u"sync after %1 renames"_s.arg(h.renamer.calls.size())); };
+
+    h.run.cmdUndo_Click();
+
+    QCOMPARE(h.view.events,
+        (QStringList { u"sync after 128 renames"_s,
+            RecordingView::box(
+                kErrorTitle, u"元に戻せなかったファイルがあります。\n\nメモリが足りません"_s),
+            kUndoOff }));
+    QStringList expected = names;
+    for (int i = 128; i < kFiles; ++i)
+        expected[i] = u"_"_s + names.at(i);
+    expected.sort();
+    QCOMPARE(h.folder.names(), expected);
 }
 
 void TestUndo::isUsedUpAndReplacedByTheNextCompletedRun()

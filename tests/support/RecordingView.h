@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // Records what the user sees, in the order the user would see it, as one text an event:
@@ -38,10 +39,16 @@ public:
     }
     void setUndoEnabled(bool enabled) override { events.append(undo(enabled)); }
     // Progress is kept apart: whether it shows depends on how fast the machine is.
-    void showProgress(int done, int total) override { progress.append({ done, total }); }
+    void showProgress(int done, int total) override
+    {
+        if (onProgress)
+            onProgress();
+        progress.append({ done, total });
+    }
 
     QStringList takeEvents() { return std::exchange(events, {}); }
 
     QStringList events;
     QList<std::pair<int, int>> progress; // done, total
+    std::function<void()> onProgress; // runs as progress shows: a test fails there
 };
