@@ -40,12 +40,21 @@ QList<HeldMessage> heldMessages;
     std::_Exit(1);
 }
 
+// Whether text is QThread::start's report of a thread it could not create.
+bool isThreadCreationError(const QString &text)
+{
+    return text.startsWith(QLatin1StringView("QThread::start: Thread creation error"));
+}
+
 // Qt reports that no platform (no display) could be opened with a fatal message, after which it
-// aborts; the exit here comes first.
+// aborts; the exit here comes first. The one thread Qt makes while the application is made reads
+// the display's events: without it Qt goes on, and its window would never paint nor take input.
 void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg)
         endAtStart(AppMessages::kNeedsDesktop);
+    if (isThreadCreationError(text))
+        endAtStart(AppMessages::kNoWindowThread);
     heldMessages.append(
         { type, context.file, context.line, context.function, context.category, text });
 }
@@ -85,8 +94,7 @@ QtMessageHandler outsideAccessibilityStart = nullptr;
 void endAtAccessibilityThreadFailure(
     QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (QThread::currentThread() == qApp->thread()
-        && text.startsWith(QLatin1StringView("QThread::start: Thread creation error")))
+    if (QThread::currentThread() == qApp->thread() && isThreadCreationError(text))
         endAtStart(AppMessages::kNoWindowThread);
     outsideAccessibilityStart(type, context, text);
 }

@@ -10,8 +10,9 @@
 // back until it has started, so that sentence is all a failed start shows. It takes as many
 // descriptors as the system allows: with too few to start it says so and exits with status 1,
 // and with few it paints without shared memory. It gives Qt's painting the one thread it will
-// ever use, or, where the system gives none (nor one for the accessibility bridge), says so and
-// exits with status 1; so too where the limit on its address space leaves too little to start.
+// ever use, or, where the system gives none (nor one for the display's events or the
+// accessibility bridge), says so and exits with status 1; so too where the limit on its address
+// space leaves too little to start.
 // With descriptors to spare, the system's font configuration is read on a thread of its own while
 // Qt starts.
 std::unique_ptr<QApplication> startDesktopApplication(int &argc, char **argv);

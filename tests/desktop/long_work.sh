@@ -331,10 +331,11 @@ expect_refused_start() {
     check_as_before
 }
 
+# No thread at all: the first that Qt makes, for the display's events, ends the start.
 no_thread_at_start() {
     make_folder
     prepare_limited_user
-    expect_refused_start "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" \
+    expect_refused_start "Kestrin はウィンドウを表示するためのスレッドを作れなかったため終了します。" \
         "${limited_user[@]}" prlimit --nproc=1 env XDG_RUNTIME_DIR="$runtime"
 }
 
@@ -352,6 +353,60 @@ no_window_thread_at_start() {
         "Kestrin はウィンドウを表示するためのスレッドを作れなかったため終了します。") ;;
     *) fail "the program said: $output" ;;
     esac
+    check_as_before
+}
+
+# Threads short for a moment at the start, under a limit of $1: as many other processes of the
+# same user as the limit leaves the program besides its own thread live for its first few tens of
+# milliseconds, as the user's other programs come and go, so that the limit holds for one of the
+# program's threads and not for the next. Qt went on without the thread for the display's events
+# that it could not make, and its window never painted nor took input. Each start must either end
+# with status 1 and a sentence saying that it has no thread, or show a window that closes on
+# request.
+threads_short_for_a_moment_at_start() {
+    make_folder
+    prepare_limited_user
+    local status moment other
+    for start in $(seq 20); do
+        # From 14 to 32 ms, about where the program makes its first threads here.
+        moment=$((14 + start % 10 * 2))
+        for other in $(seq $(($1 - 1))); do
+            "${limited_user[@]}" sleep "0.$(printf %03d "$moment")" &
+        done
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "${limited_user[@]}" prlimit --nproc="$1" \
+            env XDG_RUNTIME_DIR="$runtime" "$stage/program/kestrin" 2>"$stage/stderr" &
+        pid=$!
+        window=
+        for _ in $(seq 300); do
+            kill -0 "$pid" 2>/dev/null || break
+            window=$(xdotool search --all --pid "$pid" --name '^Kestrin$' 2>/dev/null | head -n 1 || true)
+            [ -n "$window" ] && break
+            sleep 0.1
+        done
+        if [ -n "$window" ]; then
+            "$closewindow" "$window" 2>/dev/null || true
+            for _ in $(seq 100); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -0 "$pid" 2>/dev/null && fail "start $start: the window did not close: $(head -c 300 "$stage/stderr")"
+        fi
+        kill -0 "$pid" 2>/dev/null && fail "start $start: neither a window nor an end within 30 s"
+        status=0
+        wait "$pid" || status=$?
+        pid=
+        wait
+        if [ -n "$window" ]; then
+            [ "$status" -eq 0 ] || fail "start $start: status $status after the window closed"
+            continue
+        fi
+        [ "$status" -eq 1 ] || fail "start $start: status $status: $(head -c 300 "$stage/stderr")"
+        case $(cat "$stage/stderr") in
+        "Kestrin は画面を描くためのスレッドを作れなかったため終了します。" | \
+            "Kestrin はウィンドウを表示するためのスレッドを作れなかったため終了します。") ;;
+        *) fail "start $start: the program said: $(cat "$stage/stderr")" ;;
+        esac
+    done
     check_as_before
 }
 
@@ -455,6 +510,9 @@ run_case "a run short of memory" run_short_of_memory
 run_case "threads short during a run" threads_short_during_run
 run_case "no thread at the start" no_thread_at_start
 run_case "no thread for the window at the start" no_window_thread_at_start
+for limit in 3 4 5; do
+    run_case "$limit threads at the start, short for a moment" threads_short_for_a_moment_at_start "$limit"
+done
 hard=$(ulimit -Hn)
 for soft in 7 9 10 12; do
     run_case "$soft descriptors, $hard at most" few_descriptors "$soft" "$hard"
