@@ -78,7 +78,8 @@ void onFloorThread(FloorThread where, const std::string &folder, const std::func
 }
 
 // The floor's run and undo in one child: the folder stays open and the run's listing is kept for
-// the undo, as a program keeps what it renamed.
+// the undo, as a program keeps what it renamed. It renames in the window's order, its list's, since
+// in a folder kept as a hash tree the order alone changes what the renames cost the kernel.
 std::vector<Sample> measureFloor(
     const std::string &base, int count, const WindowOperation &job, FloorThread where)
 {
@@ -88,14 +89,14 @@ std::vector<Sample> measureFloor(
     const auto runAndUndo = [newName](const std::string &folder) {
         const int warmUpDir = BareFolder::openFolder(folder);
         FloorJobs::undo(
-            warmUpDir, FloorJobs::rename(warmUpDir, newName, FloorJobs::Order::Readdir), newName);
+            warmUpDir, FloorJobs::rename(warmUpDir, newName, FloorJobs::Order::List), newName);
         close(warmUpDir);
     };
     return measureInChild(base, setUp(count, runAndUndo),
         { [=](const std::string &folder) {
              *dir = BareFolder::openFolder(folder);
              onFloorThread(where, folder,
-                 [=] { *listed = FloorJobs::rename(*dir, newName, FloorJobs::Order::Readdir); });
+                 [=] { *listed = FloorJobs::rename(*dir, newName, FloorJobs::Order::List); });
          },
             [=](const std::string &) { fsync(*dir); },
             [=](const std::string &folder) {
@@ -200,8 +201,9 @@ bool runWindowBench(const std::vector<int> &sizes, int repeat, const std::string
         "\nThe real window off screen, a process of its own, from the click to its box "
         "(answered at once),\nagainst the floor (f) and the engine without the window "
         "(E), each in a child; the three take\nturns. Each operation's run, then its "
-        "undo. The floor lists into one block of bytes and\nrenames in readdir order; its "
-        "undo makes the undo's status call and renames back in its\nlist order. cpu: "
+        "undo. The floor lists into one block of bytes, sorts\nit and renames in that order, "
+        "the window's; its undo makes the undo's status call and renames\nback in the same "
+        "order. cpu: "
         "median user + kernel time, and its ratios of the medians and of the least\n(min); "
         "user: median time in the program itself, where the three differ, for the "
         "kernel's\nshare varies from run to run by more; rise: the largest peak above the "
