@@ -270,14 +270,15 @@ signal_in_folder_dialog() {
     check_as_before
 }
 
-# The address space cut to what the idle program holds and 16 MiB more, which the run's listing
-# and tables of a large folder do not fit: the run stops before its first rename and says so.
+# The address space cut to what the idle program holds and 12 MiB more, which the work's thread
+# with the run's listing and tables of a large folder does not fit: the run stops before its first
+# rename and says so. With more room the run's tables fit, and the shortage comes at its box.
 run_short_of_memory() {
     make_folder
     start_program
     local size
     size=$(awk '/^VmSize:/ { print $2 }' "/proc/$pid/status")
-    prlimit --pid "$pid" --as=$(((size + 16384) * 1024))
+    prlimit --pid "$pid" --as=$(((size + 12288) * 1024))
     keys alt+d
     wait_for_box "ERROR"
     check_as_before
