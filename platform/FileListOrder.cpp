@@ -202,10 +202,10 @@ void sortFileNames(PlainFiles &read)
     case Listing::InOrder:
         return;
     case Listing::Reversed:
-        order.reserve(read.names.count());
-        for (qsizetype i = read.names.count() - 1; i >= 0; --i)
-            order.append(quint32(i));
-        break;
+        read.names.reverse();
+        std::reverse(read.identities.files.begin(), read.identities.files.end());
+        std::reverse(read.identities.births.begin(), read.identities.births.end());
+        return;
     case Listing::Unordered:
         order = sortedOrder(read.names);
         break;

@@ -194,6 +194,9 @@ public:
     }
     // The same names in the order of order, which holds each index once.
     FileNamePool reordered(const QList<quint32> &order) const;
+    // Puts the names in the reverse order in their own room: a listing given newest first is
+    // ordered without a second block of its names beside the first.
+    void reverse();
 
 private:
     // Adds a name of size units, its NUL already in place, and returns where its units go. Throws

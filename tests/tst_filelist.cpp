@@ -86,6 +86,9 @@ void TestFileList::keepsNamesListedInOrderAndOrdersTheRest_data()
     QTest::newRow("shorter first") << QStringList { u"ab"_s, u"AB1"_s, u"ab2"_s };
     QTest::newRow("folded where a letter is not ASCII")
         << QStringList { u"e9"_s, u"Éa"_s, u"éb"_s, u"Éc"_s, u"写真"_s };
+    // Each name is turned in its own room when a listing in reverse is put in order.
+    QTest::newRow("names of very different lengths")
+        << QStringList { u"a"_s, u"B, a long name.txt"_s, u"c"_s, u"写真のなまえ.jpg"_s };
     // The Kelvin sign folds to "k".
     QTest::newRow("a sign that folds to an ASCII letter")
         << QStringList { u"j1"_s, u"k1"_s, u"\u212A1"_s, u"\u212A2"_s, u"l1"_s };
