@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <limits>
+#include <utility>
 
 // A birth time that the file system does not keep, or the listing does not give.
 inline constexpr qint64 kUnknownBirth = std::numeric_limits<qint64>::min();
@@ -27,11 +28,65 @@ inline bool sameVolumeAndFile(const FileId &first, const FileId &second)
     return first.volume == second.volume && first.file == second.file;
 }
 
+// The file numbers of a read, file i's at index i: four bytes a number while every number fits in
+// them, as inode numbers mostly do, and eight from the first that does not on. A list the run and
+// its undo keep a number a file of. Copies share the numbers, as Qt's lists do.
+class FileNumbers {
+public:
+    qsizetype size() const { return m_wide.isEmpty() ? m_narrow.size() : m_wide.size(); }
+    quint64 at(qsizetype index) const
+    {
+        return m_wide.isEmpty() ? m_narrow.at(index) : m_wide.at(index);
+    }
+    void append(quint64 number)
+    {
+        if (m_wide.isEmpty() && number <= std::numeric_limits<quint32>::max()) {
+            m_narrow.append(quint32(number));
+            return;
+        }
+        widen();
+        m_wide.append(number);
+    }
+    void set(qsizetype index, quint64 number)
+    {
+        if (m_wide.isEmpty() && number <= std::numeric_limits<quint32>::max()) {
+            m_narrow[index] = quint32(number);
+            return;
+        }
+        widen();
+        m_wide[index] = number;
+    }
+    // Applies move, which puts the numbers of a list in another order, to the list that holds
+    // them.
+    template <typename Move> void reorder(Move &&move)
+    {
+        if (m_wide.isEmpty())
+            move(m_narrow);
+        else
+            move(m_wide);
+    }
+
+private:
+    // Every number into eight bytes, the four-byte list given up.
+    void widen()
+    {
+        if (!m_wide.isEmpty())
+            return;
+        m_wide.reserve(m_narrow.size() + 1);
+        for (const quint32 number : std::as_const(m_narrow))
+            m_wide.append(number);
+        m_narrow = QList<quint32>();
+    }
+
+    QList<quint32> m_narrow; // every number, while each fits in four bytes
+    QList<quint64> m_wide; // every number, once one does not; m_narrow is then empty
+};
+
 // Which file each file of a read is, file i's at index i: lists that copies share, as Qt's lists
 // do.
 struct FileIdentities {
     quint64 volume = 0; // FileId::volume of every file
-    QList<quint64> files; // FileId::file of each file
+    FileNumbers files; // FileId::file of each file
     QList<qint64> births; // FileId::birth of each file, or empty where the read gives none
 
     FileId at(qsizetype index) const

@@ -203,7 +203,7 @@ void sortFileNames(PlainFiles &read)
         return;
     case Listing::Reversed:
         read.names.reverse();
-        std::reverse(read.identities.files.begin(), read.identities.files.end());
+        read.identities.files.reorder([](auto &list) { std::reverse(list.begin(), list.end()); });
         std::reverse(read.identities.births.begin(), read.identities.births.end());
         return;
     case Listing::Unordered:
@@ -218,7 +218,7 @@ void sortFileNames(PlainFiles &read)
             *out++ = list.at(index);
         return sorted;
     };
-    read.identities.files = reordered(read.identities.files);
+    read.identities.files.reorder([&](auto &list) { list = reordered(list); });
     if (!read.identities.births.isEmpty())
         read.identities.births = reordered(read.identities.births);
 }

@@ -95,7 +95,8 @@ void TestFileList::keepsNamesListedInOrderAndOrdersTheRest_data()
 }
 
 // A listing in order or in reverse, and one that is either but for two neighbours, comes out in
-// order; each file's identity moves with its name.
+// order; each file's identity moves with its name, whether the file numbers fit in four bytes or
+// only some of them do.
 void TestFileList::keepsNamesListedInOrderAndOrdersTheRest()
 {
     QFETCH(QStringList, order);
@@ -107,21 +108,26 @@ void TestFileList::keepsNamesListedInOrderAndOrdersTheRest()
             listings.last().swapItemsAt(i, i + 1);
         }
     }
-    for (const QStringList &listed : std::as_const(listings)) {
-        PlainFiles read;
-        for (const QString &name : listed) {
-            read.names.append(QStringView(name));
-            read.identities.files.append(quint64(order.indexOf(name)));
+    for (const int numberShift : { 0, 31 }) {
+        const auto fileNumber = [&](qsizetype index) { return quint64(index) << numberShift; };
+        for (const QStringList &listed : std::as_const(listings)) {
+            PlainFiles read;
+            for (const QString &name : listed) {
+                read.names.append(QStringView(name));
+                read.identities.files.append(fileNumber(order.indexOf(name)));
+            }
+            sortFileNames(read);
+            QStringList sorted;
+            QList<quint64> files;
+            QList<quint64> expectedFiles;
+            for (qsizetype i = 0; i < read.names.count(); ++i) {
+                sorted.append(read.names.name(i));
+                files.append(read.identities.files.at(i));
+                expectedFiles.append(fileNumber(i));
+            }
+            QCOMPARE(sorted, order);
+            QCOMPARE(files, expectedFiles);
         }
-        sortFileNames(read);
-        QStringList sorted;
-        QList<quint64> files;
-        for (qsizetype i = 0; i < read.names.count(); ++i) {
-            sorted.append(read.names.name(i));
-            files.append(quint64(i));
-        }
-        QCOMPARE(sorted, order);
-        QCOMPARE(read.identities.files, files);
     }
 }
 

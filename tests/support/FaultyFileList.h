@@ -20,7 +20,7 @@ public:
             identities.births.clear();
         const FileNamePool names = m_real.names();
         for (qsizetype i = 0; i < identities.files.size(); ++i)
-            identities.files[i] = faulty(names.name(i), identities.at(i)).file;
+            identities.files.set(i, faulty(names.name(i), identities.at(i)).file);
         return identities;
     }
     std::optional<FileId> currentIdentity(const FolderHandle &folder, NativeFileName name) override
