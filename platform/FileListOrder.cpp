@@ -134,8 +134,17 @@ Listing listing(const FileNamePool &names)
 // which settle most comparisons, and the file's index: no folded key is made for a comparison
 // that the heads settle (its gain: the README, Benchmarks, Tuned code).
 struct SortEntry {
-    quint64 head[2];
+    // The two numbers as bytes, read whole where compared: with an eight-byte member the entry
+    // would be padded to 24 bytes, and the sort holds one for every file at once.
+    unsigned char headBytes[16];
     quint32 index;
+
+    quint64 head(int half) const
+    {
+        quint64 number;
+        std::memcpy(&number, headBytes + 8 * half, sizeof number);
+        return number;
+    }
 };
 
 // Sets the head of entry from a text of UTF-8 bytes or ASCII units, its ASCII letters folded.
@@ -150,8 +159,8 @@ template <typename T> void setHead(SortEntry &entry, const T *text, size_t size)
     // (its gain: the README, Benchmarks, Tuned code).
     for (uchar &byte : bytes)
         byte = byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
-    entry.head[0] = qFromBigEndian<quint64>(bytes);
-    entry.head[1] = qFromBigEndian<quint64>(bytes + 8);
+    const quint64 head[2] = { qFromBigEndian<quint64>(bytes), qFromBigEndian<quint64>(bytes + 8) };
+    std::memcpy(entry.headBytes, head, sizeof head);
 }
 
 // The indexes of the names in order, by a sort.
@@ -178,10 +187,10 @@ QList<quint32> sortedOrder(const FileNamePool &names)
         return key != foldedKeys.end() ? &key->second : nullptr;
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry &a, const SortEntry &b) {
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1];
+        if (a.head(0) != b.head(0))
+            return a.head(0) < b.head(0);
+        if (a.head(1) != b.head(1))
+            return a.head(1) < b.head(1);
         return compareNames(names.at(a.index), keyOf(a.index), names.at(b.index), keyOf(b.index))
             < 0;
     });
@@ -210,7 +219,6 @@ void sortFileNames(PlainFiles &read)
         order = sortedOrder(read.names);
         break;
     }
-    read.names = read.names.reordered(order);
     const auto reordered = [&](const auto &list) {
         std::remove_cvref_t<decltype(list)> sorted(list.size());
         auto *out = sorted.data();
@@ -221,4 +229,6 @@ void sortFileNames(PlainFiles &read)
     read.identities.files.reorder([&](auto &list) { list = reordered(list); });
     if (!read.identities.births.isEmpty())
         read.identities.births = reordered(read.identities.births);
+    // Last, since the names take the order's room.
+    read.names.reorder(std::move(order));
 }

@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-FileNamePool FileNamePool::reordered(const QList<quint32> &order) const
+void FileNamePool::reorder(QList<quint32> &&order)
 {
-    // The same units and as many starts, each name copied into its place with no checks for room
-    // on the way. Reserved first, since a resize alone leaves room to grow, which the window's
-    // peak would keep (its gain: the README, Benchmarks, Tuned code).
-    FileNamePool sorted;
-    sorted.m_units.reserve(m_units.size());
-    sorted.m_units.resize(m_units.size());
-    sorted.m_starts.reserve(m_starts.size());
-    sorted.m_starts.resize(m_starts.size());
-    FileNameUnit *const units = sorted.m_units.data();
-    quint32 *start = sorted.m_starts.data();
+    // Each name copied into its place in a block of the same size, with no checks for room on the
+    // way. Reserved first, since a resize alone leaves room to grow, which the window's peak would
+    // keep (its gain: the README, Benchmarks, Tuned code). Each index of the order is read once,
+    // before its place takes the start of the name it names: the order's room becomes the starts,
+    // so that no third list stands beside the two blocks.
+    QList<FileNameUnit> sorted;
+    sorted.reserve(m_units.size());
+    sorted.resize(m_units.size());
+    FileNameUnit *const units = sorted.data();
     quint32 at = 0;
-    for (const quint32 index : order) {
-        const NativeFileName name = this->at(index);
-        *start++ = at;
+    for (quint32 &place : order) {
+        const NativeFileName name = this->at(place);
         std::copy_n(name.data(), name.size() + 1, units + at);
+        place = at;
         at += quint32(name.size() + 1);
     }
-    return sorted;
+    m_units = std::move(sorted);
+    m_starts = std::move(order);
 }
 
 void FileNamePool::reverse()

@@ -192,8 +192,8 @@ public:
         m_units.resize(m_starts.at(count));
         m_starts.resize(count);
     }
-    // The same names in the order of order, which holds each index once.
-    FileNamePool reordered(const QList<quint32> &order) const;
+    // Puts the names in the order of order, which holds each index once, and takes its room.
+    void reorder(QList<quint32> &&order);
     // Puts the names in the reverse order in their own room: a listing given newest first is
     // ordered without a second block of its names beside the first.
     void reverse();
