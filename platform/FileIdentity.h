@@ -29,8 +29,9 @@ inline bool sameVolumeAndFile(const FileId &first, const FileId &second)
 }
 
 // The file numbers of a read, file i's at index i: four bytes a number while every number fits in
-// them, as inode numbers mostly do, and eight from the first that does not on. A list the run and
-// its undo keep a number a file of. Copies share the numbers, as Qt's lists do.
+// them, as inode numbers mostly do, and eight from the first that does not on: the run and its
+// undo keep a number a file (its gain: the README, Benchmarks, Tuned code). Copies share the
+// numbers, as Qt's lists do.
 class FileNumbers {
 public:
     qsizetype size() const { return m_wide.isEmpty() ? m_narrow.size() : m_wide.size(); }

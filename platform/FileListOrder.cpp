@@ -135,7 +135,8 @@ Listing listing(const FileNamePool &names)
 // that the heads settle (its gain: the README, Benchmarks, Tuned code).
 struct SortEntry {
     // The two numbers as bytes, read whole where compared: with an eight-byte member the entry
-    // would be padded to 24 bytes, and the sort holds one for every file at once.
+    // would be padded to 24 bytes, and the sort holds one for every file at once (its gain: the
+    // README, Benchmarks, Tuned code).
     unsigned char headBytes[16];
     quint32 index;
 

@@ -195,7 +195,8 @@ public:
     // Puts the names in the order of order, which holds each index once, and takes its room.
     void reorder(QList<quint32> &&order);
     // Puts the names in the reverse order in their own room: a listing given newest first is
-    // ordered without a second block of its names beside the first.
+    // ordered without a second block of its names beside the first (its gain: the README,
+    // Benchmarks, Tuned code).
     void reverse();
 
 private:

@@ -41,7 +41,7 @@ struct LastRunRecord {
     qsizetype entryCount = 0; // the files whose names the run changed
     // Entry i, in list order, is a file whose name the run changed: its slot in the tables. Empty
     // where the run changed every name, as most runs do: entry i is then slot i, and the record
-    // takes no room a file for it.
+    // takes no room a file for it (its gain: the README, Benchmarks, Tuned code).
     QList<int> entrySlots;
 };
 
