@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,9 @@ bool readAll(int fd, void *data, size_t size)
 
 Measurement Measurement::start()
 {
+    // Memory the setting up freed goes back to the system first: the job would otherwise take it
+    // again without its resident size rising, and its peak would show less than it holds.
+    malloc_trim(0);
     // Writing 5 there resets the peak resident size to the present one (Linux 4.0 and later).
     if (FILE *clear = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", clear);
