@@ -14,3 +14,21 @@ bool fitAddressSpace(qint64 room);
 // leaves behind stays resident, which a run's peak counts (its gain: the README, Benchmarks, Tuned
 // code).
 void mapLargeBlocksApart();
+
+// Room held back from a work for the window while the address space is limited: a work that
+// took all that is left would leave the toolkit none for the box that ends it, and the toolkit
+// does not come through that whole. Taken where it can be, given back while a box shows and at
+// the end; nothing where no such limit is set.
+class WindowReserve {
+public:
+    WindowReserve();
+    ~WindowReserve();
+    WindowReserve(const WindowReserve &) = delete;
+    WindowReserve &operator=(const WindowReserve &) = delete;
+
+    void giveBack();
+    void takeAgain();
+
+private:
+    void *m_block = nullptr;
+};

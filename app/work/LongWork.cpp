@@ -1,5 +1,7 @@
 #include "app/work/LongWork.h"
 
+#include "platform/AddressSpace.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -138,6 +140,9 @@ void LongWork::runOnThread(const std::function<void()> &work)
         m_workRunning = true;
         m_unattended = false;
     }
+    WindowReserve reserve;
+    m_reserve = &reserve;
+    const auto noReserve = qScopeGuard([this] { m_reserve = nullptr; });
     // A new thread for each work: the work may confine its thread to its own folder for good,
     // which must hold neither the window's thread nor a later work in another folder.
     std::thread thread;
@@ -256,7 +261,12 @@ void LongWork::showBox(
     const std::function<bool()> &show, const QString &prompt, const QString &title)
 {
     bool shown = false;
+    // The room held back from the work is the window's while the box shows.
+    if (m_reserve)
+        m_reserve->giveBack();
     onWindowThread([&] { shown = show(); });
+    if (m_reserve)
+        m_reserve->takeAgain();
     if (!shown)
         writeUnshownMessage(prompt, title);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QDialog;
+class WindowReserve;
 class QString;
 
 // The one way into the window's work, so that work is one step: a run (with its take-back) or an
@@ -75,6 +76,7 @@ private:
     bool m_endRequested = false;
     std::optional<InputBlocker> m_blocker; // while work runs
     QDialog *m_openBox = nullptr; // the box shown during work
+    WindowReserve *m_reserve = nullptr; // during work: room held back from it for its boxes
     bool m_windowLost = false; // short of memory in the toolkit during work on the window's thread
 
     // Between the window's thread and the work's.

@@ -9,3 +9,9 @@ bool fitAddressSpace(qint64 /*room*/)
 
 // Windows' heap maps blocks of about half a MiB and more on their own and returns them when freed.
 void mapLargeBlocksApart() { }
+
+// Nothing to hold back where no limit is set on the address space.
+WindowReserve::WindowReserve() = default;
+WindowReserve::~WindowReserve() = default;
+void WindowReserve::giveBack() { }
+void WindowReserve::takeAgain() { }

@@ -109,10 +109,11 @@ start_run() {
     wait_for_file "MG_000000.JPG"
 }
 
-# True once the program has ended, its status collected.
+# True once the program has ended, its status collected into $ended_status.
 program_ended() {
     kill -0 "$pid" 2>/dev/null && return 1
-    wait "$pid" 2>/dev/null || true
+    ended_status=0
+    wait "$pid" 2>/dev/null || ended_status=$?
 }
 
 # Returns once the program has ended.
@@ -285,6 +286,24 @@ run_short_of_memory() {
     kill -0 "$pid" || fail "the program ended"
     "$closewindow" "$(xdotool search --name '^ERROR$' | head -n 1)"
     close_program
+}
+
+# The address space cut to what the idle program holds and margin KiB more, about as much as the
+# run takes: the run either stops before its first rename or completes, and either way its box
+# shows and the program closes on request; the window never goes without room for that box.
+run_at_memory_edge() {
+    make_folder
+    start_program
+    local size box
+    size=$(awk '/^VmSize:/ { print $2 }' "/proc/$pid/status")
+    prlimit --pid "$pid" --as=$(((size + $1) * 1024))
+    keys alt+d
+    box=$(timeout 60 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
+        || fail "no box (the program $(kill -0 "$pid" 2>/dev/null && echo "still runs" || echo ended))"
+    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then check_run_complete; else check_as_before; fi
+    "$closewindow" "$box"
+    close_program
+    [ "$ended_status" -eq 0 ] || fail "the program ended with status $ended_status"
 }
 
 # A limit on processes binds no one who may raise it, so as root the program runs as nobody for
@@ -508,6 +527,9 @@ for signal in TERM HUP INT; do
 done
 run_case "SIGTERM in the box over the folder dialog" signal_in_folder_dialog TERM box
 run_case "a run short of memory" run_short_of_memory
+for margin in 14336 16384 18432 24576 28672 32768; do
+    run_case "a run at the edge of memory, $((margin / 1024)) MiB" run_at_memory_edge "$margin"
+done
 run_case "threads short during a run" threads_short_during_run
 run_case "no thread at the start" no_thread_at_start
 run_case "no thread for the window at the start" no_window_thread_at_start
