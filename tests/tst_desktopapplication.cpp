@@ -1,9 +1,10 @@
 // The program's application object: what it does with an event handler that runs short of memory.
 #include "app/DesktopApplication.h"
 #include "app/work/LongWork.h"
+#include "tests/support/ChildRow.h"
+#include "tests/support/ExpectedOutputs.h"
 
 #include <QDialog>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -50,21 +51,13 @@ void TestDesktopApplication::eventShortOfMemoryEndsTheProgram()
     QFETCH(bool, duringWork);
     QFETCH(QString, before);
 
-    if (!qEnvironmentVariableIsSet("KESTRIN_TEST_CHILD")) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"KESTRIN_TEST_CHILD"_s, u"1"_s);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-            { u"eventShortOfMemoryEndsTheProgram:"_s
-                + QString::fromUtf8(QTest::currentDataTag()) });
-        QVERIFY(child.waitForFinished(60000));
-        QString standardError = QString::fromLocal8Bit(child.readAllStandardError());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
-            qPrintable(u"status %1: "_s.arg(child.exitCode()) + standardError));
-        // Lines end as the system ends them; Qt's own warnings may come before.
-        const QString expected = before + u"Kestrin はメモリが足りなくなったため終了します。\n"_s;
-        QVERIFY2(standardError.remove(u'\r').endsWith(expected), qPrintable(standardError));
+    if (!ChildRow::inChild()) {
+        const ChildRow::Ending ending = ChildRow::run("eventShortOfMemoryEndsTheProgram");
+        QVERIFY2(ending.status == 1,
+            qPrintable(u"status %1: "_s.arg(ending.status) + ending.standardError));
+        // Qt's own warnings may come before.
+        QVERIFY2(ending.standardError.endsWith(before + ExpectedOutputs::kShortOfMemoryEndText),
+            qPrintable(ending.standardError));
         return;
     }
 

@@ -3,7 +3,9 @@
 #include "app/work/InputBlocker.h"
 #include "app/work/LongWork.h"
 #include "app/work/WorkThreadView.h"
+#include "tests/support/ChildRow.h"
 #include "tests/support/ExhaustedMemory.h"
+#include "tests/support/ExpectedOutputs.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/StandardErrorCapture.h"
 
@@ -16,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 #include <QShortcutEvent>
 #include <QTest>
 #include <QTimer>
@@ -394,22 +395,15 @@ void TestLongWork::windowShortOfMemoryEndsTheProgramAfterTheWork()
     QFETCH(Shortage, shortage);
     QFETCH(QString, boxText);
 
-    if (!qEnvironmentVariableIsSet("KESTRIN_TEST_CHILD")) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"KESTRIN_TEST_CHILD"_s, u"1"_s);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-            { u"windowShortOfMemoryEndsTheProgramAfterTheWork:"_s
-                + QString::fromUtf8(QTest::currentDataTag()) });
-        QVERIFY(child.waitForFinished(60000));
-        QString standardError = QString::fromLocal8Bit(child.readAllStandardError());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
-            qPrintable(u"status %1: "_s.arg(child.exitCode()) + standardError));
-        // Lines end as the system ends them; Qt's own warnings may come before.
-        const QString expected
-            = boxText + u"work ended\nKestrin はメモリが足りなくなったため終了します。\n"_s;
-        QVERIFY2(standardError.remove(u'\r').endsWith(expected), qPrintable(standardError));
+    if (!ChildRow::inChild()) {
+        const ChildRow::Ending ending
+            = ChildRow::run("windowShortOfMemoryEndsTheProgramAfterTheWork");
+        QVERIFY2(ending.status == 1,
+            qPrintable(u"status %1: "_s.arg(ending.status) + ending.standardError));
+        // Qt's own warnings may come before.
+        QVERIFY2(ending.standardError.endsWith(
+                     boxText + u"work ended\n"_s + ExpectedOutputs::kShortOfMemoryEndText),
+            qPrintable(ending.standardError));
         return;
     }
 

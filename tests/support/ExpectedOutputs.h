@@ -13,6 +13,8 @@ inline const QString kReadyText = QStringLiteral("READY");
 inline const QString kAddTextEmptyText = QStringLiteral("指定名付加が空");
 inline const QString kReplaceTextEmptyText = QStringLiteral("指定名変換が空");
 inline const QString kCountInvalidText = QStringLiteral("入力値が不正");
+inline const QString kShortOfMemoryEndText
+    = QStringLiteral("Kestrin はメモリが足りなくなったため終了します。\n");
 inline const QString kErrorTitle = QStringLiteral("ERROR");
 inline const QString kTrappedText = QStringLiteral(
     "エラー発生(変更によって同名のファイルができた？)。名前を変更したファイルを戻します。");
