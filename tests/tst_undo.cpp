@@ -23,13 +23,22 @@ const QStringList kThree { u"a.txt"_s, u"b.txt"_s, u"c.txt"_s };
 
 using Contents = QMap<QString, QByteArray>;
 
-// A completed add run over kThree that puts "_" in front; the harness is ready for the undo.
-template <typename Harness> void runAddUnderscore(Harness &h)
+// A completed add run over names that puts "_" in front; the harness is ready for the undo.
+template <typename Harness> void runAddUnderscore(Harness &h, const QStringList &names = kThree)
 {
-    QVERIFY(h.folder.create(kThree));
+    QVERIFY(h.folder.create(names));
     h.click(RunOperation::AddName, addFields(u"_"_s));
     QCOMPARE(h.view.takeEvents().last(), kFinished);
     h.renamer.calls.clear();
+}
+
+// count names in order: f000.txt, f001.txt, ...
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
+    return names;
 }
 
 bool renameOnDisk(const TestFolder &folder, const QString &from, const QString &to)
@@ -428,12 +437,8 @@ void TestUndo::endsWholeWithNoMemoryLeftAfterItsFirstRename()
 {
     constexpr int kFiles = 200;
     RunHarness h;
-    QStringList names;
-    for (int i = 0; i < kFiles; ++i)
-        names.append(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
-    QVERIFY(h.folder.create(names));
-    h.click(RunOperation::AddName, addFields(u"_"_s));
-    QCOMPARE(h.view.takeEvents().last(), kFinished);
+    const QStringList names = numberedNames(kFiles);
+    runAddUnderscore(h, names);
     QString missing;
     for (int i = 0; i < kFiles; i += 2) {
         QVERIFY(renameOnDisk(h.folder, u"_"_s + names.at(i), names.at(i)));
@@ -463,13 +468,8 @@ void TestUndo::syncsWhatItPutBackWhenMemoryCutsItShort()
 {
     constexpr int kFiles = 200;
     RunHarness h;
-    QStringList names;
-    for (int i = 0; i < kFiles; ++i)
-        names.append(u"f%1.txt"_s.arg(i, 3, 10, QChar(u'0')));
-    QVERIFY(h.folder.create(names));
-    h.click(RunOperation::AddName, addFields(u"_"_s));
-    QCOMPARE(h.view.takeEvents().last(), kFinished);
-    h.renamer.calls.clear();
+    const QStringList names = numberedNames(kFiles);
+    runAddUnderscore(h, names);
     // Time passes during the 70th rename, so the progress due before the 129th finds no memory.
     h.renamer.beforeCall = [&](int call) {
         if (call == 70)
