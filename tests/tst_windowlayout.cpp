@@ -8,9 +8,8 @@
 #include "app/widgets/CaptionFrame.h"
 #include "app/widgets/WorkFolderLabel.h"
 #include "settings/ProgramPlaces.h"
-#include "tests/support/ApplicationLook.h"
 #include "tests/support/TestFolder.h"
-#include "tests/support/WindowDriver.h"
+#include "tests/support/WindowInLook.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,19 +70,13 @@ QStyle *lookStyle(const QString &style)
 }
 
 // The window at a given application font, built as the program builds it.
-class WindowAtFont {
+class WindowAtFont final : public WindowInLook {
 public:
     // style names one of QStyleFactory's, or "wide indicators"; empty keeps the application's.
     explicit WindowAtFont(const QFont &font, const QString &style = {})
-        : m_look(font, lookStyle(style))
-        , m_driver(m_programFolder.path())
+        : WindowInLook(font, lookStyle(style))
     {
     }
-
-    frmMain &window() { return m_driver.window; }
-    const frmMain &window() const { return m_driver.window; }
-    ScriptedFolderPicker *picker() const { return m_driver.picker; }
-    BoxCloser &boxes() { return m_driver.closer; }
 
     // The controls a user sees, each with its container (the window or a frame).
     QList<QWidget *> controls() const
@@ -95,16 +88,6 @@ public:
         }
         return shown;
     }
-
-    template <typename Widget = QWidget> Widget *find(const QString &name) const
-    {
-        return m_driver.find<Widget>(name);
-    }
-
-private:
-    ApplicationLook m_look;
-    QTemporaryDir m_programFolder;
-    Window m_driver;
 };
 
 // The caption as drawn: without the access-key mark.

@@ -3,14 +3,12 @@
 // Real widgets, headless, grabbed as the screen shows them; run at each scale factor a desktop
 // offers, from 100 to 200 %.
 #include "app/widgets/CaptionFrame.h"
-#include "tests/support/ApplicationLook.h"
-#include "tests/support/WindowDriver.h"
+#include "tests/support/WindowInLook.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,25 +24,13 @@ QFont pointSized(QFont font, int points)
     return font;
 }
 
-// The real window, built under the given style and point size, which stay until it is gone.
-class StyledWindow {
+// The real window, built under the given style and point size.
+class StyledWindow final : public WindowInLook {
 public:
     StyledWindow(const QString &style, int points)
-        : m_look(pointSized(QApplication::font(), points), QStyleFactory::create(style))
-        , m_driver(m_programFolder.path())
+        : WindowInLook(pointSized(QApplication::font(), points), QStyleFactory::create(style))
     {
     }
-
-    frmMain &window() { return m_driver.window; }
-    template <typename Widget = QWidget> Widget *find(const QString &name) const
-    {
-        return m_driver.find<Widget>(name);
-    }
-
-private:
-    ApplicationLook m_look;
-    QTemporaryDir m_programFolder;
-    Window m_driver;
 };
 
 // The screen pixels a control covers in a grab of its window, rounded as the toolkit rounds them.
