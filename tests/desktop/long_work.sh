@@ -146,6 +146,20 @@ wait_for_box() {
     timeout 60 xdotool search --sync --name "^$1\$" >/dev/null || fail "no box titled $1"
 }
 
+# Waits for the box the run ended with and checks the folder by it: every file renamed under
+# 終了, everything as before under ERROR. Leaves the box in $box, and $run_completed set or empty.
+wait_for_run_end() {
+    box=$(timeout 60 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
+        || fail "no box ended the run"
+    run_completed=
+    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
+        check_run_complete
+        run_completed=1
+    else
+        check_as_before
+    fi
+}
+
 # Each case in a shell of its own, so that every case runs and reports; a program a failed case
 # leaves behind is killed.
 failures=0
@@ -294,13 +308,11 @@ run_short_of_memory() {
 run_at_memory_edge() {
     make_folder
     start_program
-    local size box
+    local size
     size=$(awk '/^VmSize:/ { print $2 }' "/proc/$pid/status")
     prlimit --pid "$pid" --as=$(((size + $1) * 1024))
     keys alt+d
-    box=$(timeout 60 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
-        || fail "no box (the program $(kill -0 "$pid" 2>/dev/null && echo "still runs" || echo ended))"
-    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then check_run_complete; else check_as_before; fi
+    wait_for_run_end
     "$closewindow" "$box"
     close_program
     [ "$ended_status" -eq 0 ] || fail "the program ended with status $ended_status"
@@ -460,14 +472,7 @@ address_space_at_start() {
     fi
     xdotool windowfocus --sync "$window"
     keys alt+d
-    local box
-    box=$(timeout 30 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
-        || fail "no box ended the run"
-    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
-        check_run_complete
-    else
-        check_as_before
-    fi
+    wait_for_run_end
     "$closewindow" "$box"
     close_program
 }
@@ -489,15 +494,9 @@ few_descriptors() {
     launcher=(prlimit --nofile="$1:$2")
     start_program
     keys alt+d
-    local box
-    box=$(timeout 60 xdotool search --sync --name '^(終了|ERROR)$' | head -n 1) \
-        || fail "no box ended the run"
-    if [ "$(xdotool getwindowname "$box")" = 終了 ]; then
-        check_run_complete
-    else
-        [ "$1" = "$2" ] || fail "the run was refused though the limit could be raised"
-        check_as_before
-    fi
+    wait_for_run_end
+    [ -n "$run_completed" ] || [ "$1" = "$2" ] \
+        || fail "the run was refused though the limit could be raised"
     "$closewindow" "$box"
     close_program
 }
